@@ -1,0 +1,76 @@
+#pragma once
+// The settings store: typed int and float entries kept in memory and committed to SQLite
+// on the engine's schedule (end of a frame in which something changed, scene switch, pause, exit).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+struct sqlite3;
+
+namespace eng {
+
+class Store {
+public:
+    // Opens (or creates) the store file in `dir`, creating the folder. A file that cannot be read
+    // as a store is moved aside with a warning and a fresh store starts.
+    explicit Store(const std::filesystem::path& dir);
+    // An in-memory store that never touches disk (tests, tools).
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // A missing key, or a key holding the other type, reads 0.
+    int32_t getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    bool hasKey(std::string_view key) const;
+    // Writing the value (and type) a key already holds changes nothing.
+    void setInt(std::string_view key, int32_t value);
+    void setFloat(std::string_view key, float value);
+
+    // Commits every changed entry in one transaction. Nothing to commit: no transaction at all.
+    // A failed commit keeps the changes pending for the next flush and is logged once.
+    void flush();
+    bool dirty() const { return !dirty_.empty(); }
+
+    // Test hook: transactions committed so far.
+    uint64_t commitCount() const { return commits_; }
+    const std::filesystem::path& file() const { return file_; }
+    // Where a damaged file was moved, if one was found at open.
+    const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
+
+    // The default folder: $XDG_DATA_HOME/furrowline, else ~/.local/share/furrowline.
+    static std::filesystem::path defaultDir();
+
+private:
+    enum class Type : uint8_t { Int = 1, Float = 2 };
+    struct Entry {
+        Type type;
+        int32_t i;
+        float f;
+    };
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    const Entry* find(std::string_view key) const;
+    void set(std::string_view key, const Entry& e);
+    bool openFile();
+    void moveAside();
+    void load();
+
+    std::filesystem::path file_;
+    std::optional<std::filesystem::path> movedAside_;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;
+    uint64_t commits_ = 0;
+    bool failureLogged_ = false;
+};
+
+}  // namespace eng
