@@ -1,0 +1,97 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/gameobject.h"
+
+namespace eng {
+
+glm::quat quatFromEuler(const glm::vec3& d) {
+    const glm::vec3 r = glm::radians(d);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);  // Z first, then X, then Y
+}
+
+namespace {
+float wrapDegrees(float a) {
+    float w = std::fmod(a, 360.0f);
+    if (w < 0) w += 360.0f;
+    return w >= 360.0f ? 0.0f : w;
+}
+}  // namespace
+
+glm::vec3 eulerFromQuat(const glm::quat& q) {
+    // R = Ry * Rx * Rz; glm matrices are column-major, so m[c][r] is row r, column c.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sx = -m[2][1];
+    float x, y, z;
+    if (std::abs(sx) < 0.9999f) {
+        x = std::asin(sx);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {  // looking straight up or down: Y and Z turn about the same axis, so Z takes none of it
+        x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+}
+
+const Transform* Transform::parentTransform() const {
+    return owner_->parent() ? &owner_->parent()->transform() : nullptr;
+}
+
+glm::mat4 Transform::localMatrix() const {
+    return glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1.0f), localScale_);
+}
+
+glm::mat4 Transform::worldMatrix() const {
+    const Transform* p = parentTransform();
+    return p ? p->worldMatrix() * localMatrix() : localMatrix();
+}
+
+glm::vec3 Transform::position() const {
+    const Transform* p = parentTransform();
+    return p ? glm::vec3(p->worldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+    const Transform* p = parentTransform();
+    localPosition_ = p ? glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* p = parentTransform();
+    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+    const Transform* p = parentTransform();
+    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+void Transform::lookAt(const glm::vec3& target, const glm::vec3& up) {
+    const glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    glm::vec3 f = glm::normalize(dir);
+    glm::vec3 u = glm::normalize(up);
+    if (std::abs(glm::dot(f, u)) > 0.9999f) u = std::abs(f.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+    const glm::vec3 r = glm::normalize(glm::cross(u, f));
+    const glm::vec3 realUp = glm::cross(f, r);
+    setRotation(glm::quat_cast(glm::mat3(r, realUp, f)));
+}
+
+void Transform::rotate(const glm::vec3& degrees, Space space) {
+    const glm::quat q = quatFromEuler(degrees);
+    if (space == Space::Self)
+        localRotation_ = glm::normalize(localRotation_ * q);
+    else
+        setRotation(q * rotation());
+}
+
+}  // namespace eng
