@@ -14,6 +14,7 @@ const char* kindName(FieldKind k) {
         case FieldKind::ObjectRef: return "object reference";
         case FieldKind::ComponentRef: return "component reference";
         case FieldKind::Asset: return "asset";
+        case FieldKind::Event: return "binding list";
     }
     return "?";
 }

@@ -13,16 +13,20 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/gameobject.h"
 
 namespace eng {
 
-// A field or argument value as generic code sees it. References travel as the object they name.
-using Value = std::variant<std::monostate, int32_t, float, bool, std::string, glm::vec2, glm::vec3,
-                           glm::vec4, Object*>;
+class EventList;
 
-enum class FieldKind : uint8_t { Int, Float, Bool, String, Vec2, Vec3, Vec4, ObjectRef, ComponentRef, Asset };
+// A field or argument value as generic code sees it. References travel as the object they name,
+// assets as the shared asset.
+using Value = std::variant<std::monostate, int32_t, float, bool, std::string, glm::vec2, glm::vec3,
+                           glm::vec4, Object*, std::shared_ptr<const Asset>>;
+
+enum class FieldKind : uint8_t { Int, Float, Bool, String, Vec2, Vec3, Vec4, ObjectRef, ComponentRef, Asset, Event };
 const char* kindName(FieldKind k);
 
 struct FieldInfo {
@@ -36,6 +40,7 @@ struct FieldInfo {
     std::function<Value(const Component&, size_t)> get;
     // False when the value does not fit the field (wrong kind, or a reference of the wrong type).
     std::function<bool(Component&, size_t, const Value&)> set;
+    std::function<EventList*(Component&)> events;  // Event fields only: the binding list to fill
 };
 
 enum class ArgKind : uint8_t { None, Int, Float, String, Object };
@@ -146,6 +151,23 @@ struct FieldTraits<Ref<T>> {
     }
 };
 
+template <class T>
+struct FieldTraits<AssetRef<T>> {
+    static constexpr FieldKind kind = FieldKind::Asset;
+    static constexpr const char* assetKind = T::kKind;
+    static Value get(const AssetRef<T>& a) { return Value(std::static_pointer_cast<const Asset>(a)); }
+    static bool set(AssetRef<T>& m, const Value& v) {
+        if (std::holds_alternative<std::monostate>(v)) return m = nullptr, true;
+        auto* a = std::get_if<std::shared_ptr<const Asset>>(&v);
+        if (!a) return false;
+        if (!*a) return m = nullptr, true;
+        auto t = std::dynamic_pointer_cast<const T>(*a);
+        if (!t) return false;
+        m = std::move(t);
+        return true;
+    }
+};
+
 // ---- the builder each component's registration uses ----
 
 template <class C>
@@ -206,6 +228,8 @@ public:
             };
         } else {
             describeKind<M>(f);
+            if constexpr (FieldTraits<M>::kind == FieldKind::Event)
+                f.events = [member](Component& c) { return &(static_cast<C&>(c).*member); };
             f.get = [member](const Component& c, size_t) { return FieldTraits<M>::get(static_cast<const C&>(c).*member); };
             f.set = [member](Component& c, size_t, const Value& v) {
                 return FieldTraits<M>::set(static_cast<C&>(c).*member, v);

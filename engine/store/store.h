@@ -11,11 +11,12 @@
 #include <unordered_set>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace eng {
 
 class Store {
-public:
+  public:
     // Opens (or creates) the store file in `dir`, creating the folder. A file that cannot be read
     // as a store is moved aside with a warning and a fresh store starts.
     explicit Store(const std::filesystem::path& dir);
@@ -47,7 +48,7 @@ public:
     // The default folder: $XDG_DATA_HOME/furrowline, else ~/.local/share/furrowline.
     static std::filesystem::path defaultDir();
 
-private:
+  private:
     enum class Type : uint8_t { Int = 1, Float = 2 };
     struct Entry {
         Type type;
@@ -58,15 +59,22 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    enum class Open { Ok, Damaged, Failed };  // Damaged: the file is not a readable store
     const Entry* find(std::string_view key) const;
     void set(std::string_view key, const Entry& e);
-    bool openFile();
+    Open openFile();
+    int checkFile(std::string& finding);
+    int load();
+    void close();
     void moveAside();
-    void load();
+    bool commit();
+    bool write(const std::string& key, const Entry& e);
+    void abandonCommit();
 
     std::filesystem::path file_;
     std::optional<std::filesystem::path> movedAside_;
-    sqlite3* db_ = nullptr;
+    sqlite3* db_ = nullptr;  // null: in memory only
+    sqlite3_stmt* upsert_ = nullptr;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;
     uint64_t commits_ = 0;

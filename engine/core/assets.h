@@ -1,0 +1,65 @@
+#pragma once
+// Assets by name: sprites, materials (sky materials included), audio clips and meshes. They are
+// shared, immutable data; components hold them through AssetRef and scene files name them.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+struct Asset {
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+template <class T>
+using AssetRef = std::shared_ptr<const T>;
+
+struct Sprite : Asset {
+    static constexpr const char* kKind = "sprite";
+    std::string texture;          // image file under content/
+    glm::vec4 color{1.0f};        // tint when there is no image
+};
+
+struct Material : Asset {
+    static constexpr const char* kKind = "material";
+    glm::vec4 color{1.0f};
+    std::string texture;          // image file under content/, empty for a plain colour
+    glm::vec2 tiling{1.0f};
+    bool sky = false;             // a sky material: drawn behind everything, top to horizon
+    glm::vec4 horizon{1.0f};      // sky: colour at the horizon (`color` is the zenith)
+};
+
+struct AudioClip : Asset {
+    static constexpr const char* kKind = "audio";
+    std::string file;             // sound file under content/
+    float length = 0;             // seconds
+};
+
+struct Mesh : Asset {
+    static constexpr const char* kKind = "mesh";
+    std::string primitive;        // "cube", "sphere", "cylinder", "plane", "quad", or empty
+    std::string file;             // a mesh file under content/ when not a primitive
+};
+
+// Every asset of the content, by kind and name.
+class AssetLibrary {
+public:
+    void add(const char* kind, std::shared_ptr<const Asset> asset);
+    std::shared_ptr<const Asset> find(std::string_view kind, std::string_view name) const;
+    template <class T>
+    AssetRef<T> get(std::string_view name) const {
+        return std::dynamic_pointer_cast<const T>(find(T::kKind, name));
+    }
+    size_t size() const { return assets_.size(); }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>, std::less<>> assets_;
+};
+
+}  // namespace eng
