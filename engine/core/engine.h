@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -76,8 +77,9 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const { return sceneIndex_; }
     uint64_t sceneLoads() const { return sceneLoads_; }
-    const std::string& sky() const { return sky_; }
-    void setSky(std::string name) { sky_ = std::move(name); }
+    // The scene's sky material; may be null.
+    const AssetRef<Material>& sky() const { return sky_; }
+    void setSky(AssetRef<Material> sky) { sky_ = std::move(sky); }
     // A plain load: the scene is replaced at the end of this frame. An unknown name is a fault.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
@@ -93,6 +95,13 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     // Uniform in [min, maxExclusive); min when the range is empty.
     int randomRange(int min, int maxExclusive);
+    // Per-engine state of an engine module (the audio listener, the UI pointer...), made on first use.
+    template <class T>
+    T& service() {
+        auto& p = services_[std::type_index(typeid(T))];
+        if (!p) p = std::shared_ptr<void>(new T(), [](void* v) { delete static_cast<T*>(v); });
+        return *static_cast<T*>(p.get());
+    }
 
     // ---- delayed calls and routines (Behaviour::invoke and startRoutine come here)
     void invoke(Component& target, const HandlerInfo& handler, float delay);
@@ -216,7 +225,8 @@ private:
     std::string sceneName_;
     int sceneIndex_ = -1;
     uint64_t sceneLoads_ = 0;
-    std::string sky_;
+    AssetRef<Material> sky_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     const SceneRegistry::Entry* pendingLoad_ = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
 

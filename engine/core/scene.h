@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/core/gameobject.h"
 
 namespace eng {
@@ -21,7 +22,7 @@ namespace eng {
 struct SceneContent {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::function<void()>> links;
-    std::string sky;  // name of the scene's sky material, if any
+    AssetRef<Material> sky;
 };
 
 // Lets a builder report how far it has got, 0 to 1. Builders may run off the main thread.
