@@ -63,7 +63,7 @@ fs::path freeName(const fs::path& base) {
         return false;
     };
     fs::path name = base;
-    for (int n = 2; false && taken(name); ++n) name = withSuffix(base, ("." + std::to_string(n)).c_str());
+    for (int n = 2; taken(name); ++n) name = withSuffix(base, ("." + std::to_string(n)).c_str());
     return name;
 }
 

@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 namespace eng {
 
 class Store {
-  public:
+public:
     // Opens (or creates) the store file in `dir`, creating the folder. A file that cannot be read
     // as a store is moved aside with a warning and a fresh store starts.
     explicit Store(const std::filesystem::path& dir);
@@ -48,7 +48,7 @@ class Store {
     // The default folder: $XDG_DATA_HOME/furrowline, else ~/.local/share/furrowline.
     static std::filesystem::path defaultDir();
 
-  private:
+private:
     enum class Type : uint8_t { Int = 1, Float = 2 };
     struct Entry {
         Type type;
