@@ -1,22 +1,75 @@
 #pragma once
-// The physics world the engine steps at a fixed rate. The engine stays ignorant of how it simulates.
+// The physics world the engine steps at a fixed rate, and the contact reports it makes.
+//
+// A world simulates bodies and colliders (those enabled on active objects only) and says which
+// collider pairs touch after each step; the base class turns that into enter, stay and exit reports
+// (or collision enter, for two solid colliders) delivered after the step, to the behaviours of each
+// collider's object and, if different, of the object of the body it belongs to. Scripts can make
+// pairs touch without any simulation (beginContact / endContact).
 
 #include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/handle.h"
 
 namespace eng {
+
+class Collider;
+class Rigidbody;
+class GameObject;
+
+// What a solid contact tells each side about the other.
+struct Collision {
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    GameObject* gameObject = nullptr;
+    glm::vec3 relativeVelocity{0};
+};
 
 class PhysicsWorld {
 public:
     virtual ~PhysicsWorld() = default;
-    // Advances the simulation by `dt` seconds of scaled time and reports the step's contacts.
-    virtual void step(float dt) = 0;
+    // One fixed step: simulate, then report the step's contacts.
+    void step(float dt);
+
+    // Membership follows the enabled flag and the object's activity.
+    virtual void addCollider(Collider&) {}
+    void removeCollider(Collider& c);
+    virtual void addBody(Rigidbody&) {}
+    virtual void removeBody(Rigidbody&) {}
+    virtual void bodyChanged(Rigidbody&) {}
+
+    // Contacts made by hand (scripts, tests), kept until ended, merged with the simulated ones.
+    void beginContact(Collider& a, Collider& b);
+    void endContact(Collider& a, Collider& b);
+    size_t touchingPairs() const { return touching_.size(); }
+
+protected:
+    struct Pair {
+        HandleId a, b;
+        bool operator==(const Pair&) const = default;
+    };
+    virtual void simulate(float dt) = 0;
+    // Appends the pairs that touch after the last simulated step.
+    virtual void collectContacts(std::vector<Pair>& out) { (void)out; }
+    // Called when a collider leaves the world, so that simulations can drop it.
+    virtual void colliderRemoved(Collider&) {}
+    static Pair makePair(const Collider& a, const Collider& b);
+
+private:
+    void deliver();
+    std::vector<Pair> touching_, current_, forced_;
 };
 
-// A world with nothing in it, for runs that need no simulation.
+// A world with nothing simulated: only contacts made by hand.
 class NullPhysicsWorld final : public PhysicsWorld {
 public:
-    void step(float) override { ++steps; }
     uint64_t steps = 0;
+
+protected:
+    void simulate(float) override { ++steps; }
 };
 
 }  // namespace eng

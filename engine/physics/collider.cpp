@@ -1,0 +1,53 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* rb = o->getComponent<Rigidbody>()) return rb;
+    return nullptr;
+}
+
+void Collider::onEnable() { engine().physics().addCollider(*this); }
+void Collider::onDisable() { engine().physics().removeCollider(*this); }
+
+ENG_REGISTER(Collider) {
+    t.field("isTrigger", &Collider::isTrigger);
+    t.field("center", &Collider::center);
+}
+
+ENG_REGISTER(BoxCollider) {
+    t.inherits<Collider>();
+    t.field("size", &BoxCollider::size);
+}
+
+ENG_REGISTER(SphereCollider) {
+    t.inherits<Collider>();
+    t.field("radius", &SphereCollider::radius);
+}
+
+ENG_REGISTER(CapsuleCollider) {
+    t.inherits<Collider>();
+    t.field("radius", &CapsuleCollider::radius);
+    t.field("height", &CapsuleCollider::height);
+}
+
+void Rigidbody::setKinematic(bool k) {
+    if (kinematic_ == k) return;
+    kinematic_ = k;
+    if (isActiveAndEnabled()) engine().physics().bodyChanged(*this);
+}
+
+void Rigidbody::onEnable() { engine().physics().addBody(*this); }
+void Rigidbody::onDisable() { engine().physics().removeBody(*this); }
+
+ENG_REGISTER(Rigidbody) {
+    t.property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setKinematic);
+    t.field("mass", &Rigidbody::mass);
+    t.field("useGravity", &Rigidbody::useGravity);
+    t.field("velocity", &Rigidbody::velocity);
+}
+
+}  // namespace eng

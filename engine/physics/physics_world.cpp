@@ -1,0 +1,130 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+
+namespace eng {
+
+namespace {
+
+enum class Report { Enter, Stay, Exit, CollisionEnter };
+
+Collider* resolve(HandleId id) { return dynamic_cast<Collider*>(HandleTable::get().resolve(id)); }
+
+bool idLess(HandleId a, HandleId b) {
+    return a.index != b.index ? a.index < b.index : a.generation < b.generation;
+}
+
+void callOn(GameObject& target, Collider& self, Collider& other, Report r) {
+    Engine& engine = *target.engine();
+    Collision collision;
+    if (r == Report::CollisionEnter) {
+        collision.collider = &other;
+        collision.rigidbody = other.attachedRigidbody();
+        collision.gameObject = &other.gameObject();
+        const Rigidbody* mine = self.attachedRigidbody();
+        collision.relativeVelocity = (collision.rigidbody ? collision.rigidbody->velocity : glm::vec3(0)) -
+                                     (mine ? mine->velocity : glm::vec3(0));
+    }
+    static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit", "onCollisionEnter"};
+    for (size_t i = 0; i < target.components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        engine.guard(b, kNames[static_cast<int>(r)], [&] {
+            switch (r) {
+                case Report::Enter: b->onTriggerEnter(other); break;
+                case Report::Stay: b->onTriggerStay(other); break;
+                case Report::Exit: b->onTriggerExit(other); break;
+                case Report::CollisionEnter: b->onCollisionEnter(collision); break;
+            }
+        });
+    }
+}
+
+// To the collider's object and, if different, the object of its body.
+void notify(Collider& self, Collider& other, Report r) {
+    Ref<GameObject> own(&self.gameObject());
+    Rigidbody* rb = self.attachedRigidbody();
+    Ref<GameObject> body(rb && &rb->gameObject() != &self.gameObject() ? &rb->gameObject() : nullptr);
+    callOn(*own, self, other, r);
+    if (GameObject* b = body.get()) callOn(*b, self, other, r);
+}
+
+}  // namespace
+
+PhysicsWorld::Pair PhysicsWorld::makePair(const Collider& a, const Collider& b) {
+    HandleId x = a.handleId(), y = b.handleId();
+    if (idLess(y, x)) std::swap(x, y);
+    return {x, y};
+}
+
+void PhysicsWorld::beginContact(Collider& a, Collider& b) {
+    const Pair p = makePair(a, b);
+    if (std::find(forced_.begin(), forced_.end(), p) == forced_.end()) forced_.push_back(p);
+}
+
+void PhysicsWorld::endContact(Collider& a, Collider& b) {
+    const Pair p = makePair(a, b);
+    forced_.erase(std::remove(forced_.begin(), forced_.end(), p), forced_.end());
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    // Leaving the world ends its contacts without an exit report.
+    const HandleId id = c.handleId();
+    auto has = [&](const Pair& p) { return p.a == id || p.b == id; };
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(), has), touching_.end());
+    colliderRemoved(c);
+}
+
+void PhysicsWorld::step(float dt) {
+    simulate(dt);
+    current_.clear();
+    collectContacts(current_);
+    for (const Pair& p : forced_)
+        if (std::find(current_.begin(), current_.end(), p) == current_.end()) current_.push_back(p);
+    deliver();
+}
+
+void PhysicsWorld::deliver() {
+    auto order = [](const Pair& x, const Pair& y) {
+        return x.a == y.a ? idLess(x.b, y.b) : idLess(x.a, y.a);
+    };
+    // A contact needs both colliders running and a body on at least one side.
+    auto counts = [](const Pair& p) {
+        Collider* a = resolve(p.a);
+        Collider* b = resolve(p.b);
+        return a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled() &&
+               (a->attachedRigidbody() || b->attachedRigidbody());
+    };
+    current_.erase(std::remove_if(current_.begin(), current_.end(), [&](auto& p) { return !counts(p); }),
+                   current_.end());
+    std::sort(current_.begin(), current_.end(), order);
+    std::vector<Pair> before = std::move(touching_);
+    touching_ = current_;
+    std::sort(before.begin(), before.end(), order);
+
+    // Callbacks may switch colliders off: each report checks again that both sides still count.
+    for (const Pair& p : current_) {
+        if (!counts(p)) continue;
+        Collider& a = *resolve(p.a);
+        Collider& b = *resolve(p.b);
+        const bool was = std::binary_search(before.begin(), before.end(), p, order);
+        const bool trigger = a.isTrigger || b.isTrigger;
+        if (!trigger && was) continue;
+        const Report r = trigger ? (was ? Report::Stay : Report::Enter) : Report::CollisionEnter;
+        notify(a, b, r);
+        if (counts(p)) notify(b, a, r);
+    }
+    for (const Pair& p : before) {
+        if (std::binary_search(current_.begin(), current_.end(), p, order) || !counts(p)) continue;
+        Collider& a = *resolve(p.a);
+        Collider& b = *resolve(p.b);
+        if (!a.isTrigger && !b.isTrigger) continue;
+        notify(a, b, Report::Exit);
+        if (counts(p)) notify(b, a, Report::Exit);
+    }
+}
+
+}  // namespace eng
