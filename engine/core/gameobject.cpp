@@ -69,7 +69,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
 
 Component* GameObject::getComponent(const TypeInfo& type) const {
     for (auto& c : components_)
-        if (&c->type() == &type) return c.get();
+        if (c->type().is(type)) return c.get();
     return nullptr;
 }
 

@@ -75,6 +75,7 @@ public:
             if (T* t = ch->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // The first component of that registered type or one derived from it.
     Component* getComponent(const TypeInfo& type) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

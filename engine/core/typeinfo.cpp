@@ -42,6 +42,12 @@ const HandlerInfo* TypeInfo::handler(std::string_view n) const {
     return nullptr;
 }
 
+bool TypeInfo::is(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
 TypeRegistry& TypeRegistry::get() {
     static TypeRegistry r;
     return r;

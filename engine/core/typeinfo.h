@@ -54,15 +54,20 @@ struct HandlerInfo {
 
 struct TypeInfo {
     std::string name;
+    const TypeInfo* base = nullptr;  // the registered class it inherits from, if any
     bool isBehaviour = false;
     bool hasUpdate = false;  // overrides onUpdate: only these enter the per-frame list
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
+    // The component the class publishes as its self-reference, if it has one (null when unset).
+    std::function<Component*()> singleton;
 
     const FieldInfo* field(std::string_view n) const;
     const HandlerInfo* handler(std::string_view n) const;
+    // This type or one derived from it.
+    bool is(const TypeInfo& other) const;
 };
 
 class TypeRegistry {
@@ -195,6 +200,7 @@ public:
     TypeBuilder& inherits() {
         static_assert(std::is_base_of_v<Base, C>);
         const TypeInfo& b = Base::staticType();
+        t_.base = &b;
         t_.fields.insert(t_.fields.end(), b.fields.begin(), b.fields.end());
         t_.handlers.insert(t_.handlers.end(), b.handlers.begin(), b.handlers.end());
         return *this;
@@ -253,6 +259,12 @@ public:
             return true;
         };
         t_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // The static self-reference the class publishes (`instance` and the like).
+    TypeBuilder& singleton(const Ref<C>* published) {
+        t_.singleton = [published]() -> Component* { return published->get(); };
         return *this;
     }
 
