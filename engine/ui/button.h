@@ -1,0 +1,29 @@
+#pragma once
+// A UI button. A press reaches it only while it is running (enabled, its object active in the
+// hierarchy) and interactable; each step of a press checks that again, so a pointer-down binding
+// that hides the button also stops the click.
+
+#include "engine/core/events.h"
+
+namespace eng {
+
+class Button : public Behaviour {
+    ENG_COMPONENT(Button)
+public:
+    bool interactable = true;
+    EventList onClick;
+    EventList onPointerDown;
+    EventList onPointerUp;
+
+    bool reachable() const { return interactable && isActiveAndEnabled(); }
+    // A full click as the player makes it: pointer down, pointer up, click. False when the press
+    // did not reach the button; what that means is up to the caller.
+    bool press();
+    bool pointerDown() { return raise(onPointerDown); }
+    bool pointerUp() { return raise(onPointerUp); }
+
+private:
+    bool raise(const EventList& list);
+};
+
+}  // namespace eng

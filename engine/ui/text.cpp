@@ -1,0 +1,12 @@
+#include "engine/ui/text.h"
+
+namespace eng {
+
+ENG_REGISTER(Text) {
+    t.field("text", &Text::text);
+    t.field("fontSize", &Text::fontSize);
+    t.field("color", &Text::color);
+    t.field("alignment", &Text::alignment);
+}
+
+}  // namespace eng
