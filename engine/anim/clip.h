@@ -20,6 +20,10 @@ struct AnimationClip : Asset {
         std::string path;  // child path below the animated object, empty for the object itself
         Property property;
         std::vector<Key> keys;  // ordered by time
+
+        // The value at time t: linear between keys (Active steps), the first key's before it, the
+        // last key's after it. A track without keys reads zero.
+        glm::vec3 sample(float t) const;
     };
     struct Event {
         float time;
