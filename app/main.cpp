@@ -1,43 +1,101 @@
-// The furrowline executable: command line, headless frame loop.
+// The furrowline executable: the command line, the headless game and the tools built on it.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
+#include "app/automation/script.h"
 #include "app/demo_scene.h"
-#include "engine/core/engine.h"
+#include "app/host.h"
+
+namespace {
+
+// A run's own store folder, removed afterwards unless the caller named one.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "furrowline-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+int runScriptCommand(const std::string& file, const app::HostOptions& base) {
+    std::string text;
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << file << ": cannot be read\n";
+            return app::kScriptError;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::optional<TempDir> temp;
+    app::HostOptions options = base;
+    if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
+    app::Host host(options);
+    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout);
+}
+
+int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
+    app::Host host(options);
+    eng::Engine& engine = host.engine();
+    engine.enterScene(scene);
+    int ran = 0;
+    for (; ran < frames && !host.platform().quitRequested(); ++ran) host.frame();
+    const auto& r = app::demoReport();
+    std::printf("ran %d frames of scene %s: %.2f s of game time, %zu objects, %zu behaviours updating\n", ran,
+                engine.sceneName().c_str(), engine.time().time, engine.objectCount(), engine.runningUpdates());
+    if (engine.sceneName() == "Demo")
+        std::printf("spinner turns %d, routine ticks %d, delayed calls %d\n", r.spins, r.ticks, r.invokes);
+    std::printf("faults %llu, store at %s\n", static_cast<unsigned long long>(engine.faultCount()),
+                host.store().file().string().c_str());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Furrowline: a tractor farming and driving game"};
+    cli.set_version_flag("--version", "furrowline 0.1.0");
     bool headless = false;
     bool verbose = false;
     int frames = 600;
     std::string scene = "Demo";
     std::string dataDir;
+    std::vector<std::string> fixtures;
     cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
     cli.add_option("--scene", scene, "Scene to start in");
     cli.add_option("--data-dir", dataDir, "Folder of the settings store");
+    cli.add_option("--fixtures", fixtures, "Folders of extra scene files, registered by file name (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
+
+    auto* script = cli.add_subcommand("script", "Run an automation script headless");
+    std::string scriptFile;
+    script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
+
     CLI11_PARSE(cli, argc, argv);
-
-    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
+    app::setUpLogging(verbose);
+    app::HostOptions options;
+    options.dataDir = dataDir;
+    options.verbose = verbose;
+    for (auto& f : fixtures) options.fixtureDirs.emplace_back(f);
     try {
-        eng::Store store(dataDir.empty() ? eng::Store::defaultDir() : std::filesystem::path(dataDir));
-        eng::Engine engine({.store = &store});
-        app::registerDemoScene(engine);
-        engine.enterScene(scene);
-        for (int i = 0; i < frames && !engine.platform().quitRequested(); ++i) engine.frame(1.0f / 60.0f);
-
-        const auto& r = app::demoReport();
-        std::printf("ran %d frames of scene %s: %.2f s of game time, %zu objects, %zu behaviours updating\n",
-                    frames, engine.sceneName().c_str(), engine.time().time, engine.objectCount(),
-                    engine.runningUpdates());
-        std::printf("spinner turns %d, routine ticks %d, delayed calls %d, faults %llu, store at %s\n", r.spins,
-                    r.ticks, r.invokes, static_cast<unsigned long long>(engine.faultCount()),
-                    store.file().string().c_str());
+        if (*script) return runScriptCommand(scriptFile, options);
+        if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+        return runHeadless(scene, frames, options);
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;
     }
-    return 0;
 }

@@ -40,8 +40,9 @@ void AudioSource::stop() {
     position_ = 0.0f;
 }
 
+// Every time the source starts running, as players expect music to come back after a pause
+// switched its source off and on.
 void AudioSource::onEnable() {
-    if (std::exchange(awoken_, true)) return;
     if (playOnAwake) play();
 }
 

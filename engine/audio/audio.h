@@ -36,7 +36,7 @@ public:
 
     AssetRef<AudioClip> clip;
     bool loop = false;
-    bool playOnAwake = true;  // plays the first time the source starts running
+    bool playOnAwake = true;  // plays each time the source starts running
 
     float volume() const { return volume_; }
     void setVolume(float v);  // kept within 0 to 1
@@ -55,7 +55,6 @@ public:
 private:
     float volume_ = 1.0f;
     bool playing_ = false;
-    bool awoken_ = false;
     float position_ = 0.0f;
 };
 

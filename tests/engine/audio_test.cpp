@@ -86,13 +86,13 @@ TEST_F(AudioTest, APausedListenerHoldsEverySourceWhereItIs) {
     EXPECT_FALSE(s.isPlaying());
 }
 
-TEST_F(AudioTest, PlayOnAwakePlaysTheFirstTimeTheSourceRunsAndDisablingStops) {
+TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheSourceRunsAndDisablingStops) {
     AudioSource& s = source(true);
     EXPECT_TRUE(s.isPlaying());
     s.setEnabled(false);
     EXPECT_FALSE(s.isPlaying());
-    s.setEnabled(true);
-    EXPECT_FALSE(s.isPlaying());
+    s.setEnabled(true);  // music switched off and on again comes back
+    EXPECT_TRUE(s.isPlaying());
 }
 
 TEST_F(AudioTest, OnlyARunningSourceWithAClipPlays) {

@@ -1,0 +1,869 @@
+// The automation script runner. Sections: words and numbers, references, values and comparisons,
+// acting commands, checks, the main loop.
+
+#include "app/automation/script.h"
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <sstream>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/visual/render_data.h"
+#include "packages/adnetworks/ad_requests.h"
+#include "packages/analytics/analytics.h"
+
+namespace app {
+
+// ---------------------------------------------------------------- words and numbers
+
+std::vector<Word> splitWords(const std::string& line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            Word w{"", true};
+            for (++i;; ++i) {
+                if (i >= line.size()) throw std::invalid_argument("unterminated string");
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                w.text += line[i];
+            }
+            ++i;
+            words.push_back(std::move(w));
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        std::string w = line.substr(i, end - i);
+        if (w[0] == '#' && (words.empty() || w == "#")) break;  // a comment
+        words.push_back({std::move(w), false});
+        i = end;
+    }
+    return words;
+}
+
+namespace {
+
+// A problem with the script itself: exit 2.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// An expectation that does not hold: exit 1, with what was found.
+struct Failed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double number(const Word& w) {
+    if (w.quoted) throw ScriptError("expected a number, got a string");
+    const char* s = w.text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s, &end);
+    if (end == s || *end != '\0' || errno == ERANGE || !std::isfinite(v))
+        throw ScriptError("\"" + w.text + "\" is not a number");
+    return v;
+}
+
+int32_t integer(const Word& w) {
+    const double v = number(w);
+    if (v != std::floor(v) || v < INT32_MIN || v > INT32_MAX) throw ScriptError("\"" + w.text + "\" is not an int");
+    return static_cast<int32_t>(v);
+}
+
+bool boolean(const Word& w) {
+    if (!w.quoted && w.text == "true") return true;
+    if (!w.quoted && w.text == "false") return false;
+    throw ScriptError("expected true or false, got \"" + w.text + "\"");
+}
+
+enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
+
+Op op(const Word& w) {
+    static const std::pair<const char*, Op> kOps[] = {{"==", Op::Eq}, {"!=", Op::Ne}, {"<", Op::Lt},
+                                                      {"<=", Op::Le}, {">", Op::Gt},  {">=", Op::Ge}};
+    for (auto& [s, o] : kOps)
+        if (!w.quoted && w.text == s) return o;
+    throw ScriptError("expected a comparison, got \"" + w.text + "\"");
+}
+
+// Floats are equal within 1e-4; ints exactly.
+bool compare(double a, Op o, double b, bool approx) {
+    const bool eq = approx ? std::abs(a - b) <= 1e-4 : a == b;
+    switch (o) {
+        case Op::Eq: return eq;
+        case Op::Ne: return !eq;
+        case Op::Lt: return a < b && !eq;
+        case Op::Le: return a < b || eq;
+        case Op::Gt: return a > b && !eq;
+        case Op::Ge: return a > b || eq;
+    }
+    return false;
+}
+
+bool compare(const std::string& a, Op o, const std::string& b) {
+    switch (o) {
+        case Op::Eq: return a == b;
+        case Op::Ne: return a != b;
+        case Op::Lt: return a < b;
+        case Op::Le: return a <= b;
+        case Op::Gt: return a > b;
+        case Op::Ge: return a >= b;
+    }
+    return false;
+}
+
+std::string show(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string show(const eng::Value& v) {
+    return std::visit(
+        [](const auto& x) -> std::string {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>) return "none";
+            else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
+            else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) return show(double(x));
+            else if constexpr (std::is_same_v<T, std::string>) return "\"" + x + "\"";
+            else if constexpr (std::is_same_v<T, glm::vec2>) return "(" + show(x.x) + ", " + show(x.y) + ")";
+            else if constexpr (std::is_same_v<T, glm::vec3>)
+                return "(" + show(x.x) + ", " + show(x.y) + ", " + show(x.z) + ")";
+            else if constexpr (std::is_same_v<T, glm::vec4>)
+                return "(" + show(x.x) + ", " + show(x.y) + ", " + show(x.z) + ", " + show(x.w) + ")";
+            else if constexpr (std::is_same_v<T, eng::Object*>) {
+                if (!x) return "null";
+                if (auto* o = dynamic_cast<eng::GameObject*>(x)) return o->path();
+                if (auto* c = dynamic_cast<eng::Component*>(x)) return c->gameObject().path() + " " + c->type().name;
+                return "object";
+            } else
+                return x ? "asset " + x->name : "null";
+        },
+        v);
+}
+
+// ---------------------------------------------------------------- the runner
+
+class Runner {
+public:
+    Runner(Host& host) : host_(host), engine_(host.engine()) {}
+
+    void run(const std::vector<Word>& w);
+
+private:
+    using Words = std::vector<Word>;
+
+    // ---- references
+    const eng::TypeInfo& typeNamed(const std::string& name) const;
+    eng::Component* live(const eng::TypeInfo& type) const;
+    eng::GameObject* tryResolve(const Word& ref) const;
+    eng::GameObject& resolve(const Word& ref) const;
+    eng::Component& componentOn(eng::GameObject& o, const std::string& type) const;
+    template <class T>
+    T& need(eng::GameObject& o, const char* what) const {
+        if (T* t = o.getComponent<T>()) return *t;
+        throw ScriptError(o.path() + " has no " + what);
+    }
+    static bool isRef(const Word& w) {
+        return !w.quoted && !w.text.empty() && (w.text[0] == '/' || w.text[0] == '@' || w.text[0] == '#' ||
+                                                w.text.rfind("name:", 0) == 0);
+    }
+    // "Type.member" split in two.
+    static std::pair<std::string, std::string> member(const Word& w);
+
+    // ---- acting
+    void call(const Words& w);
+    void set(const Words& w);
+    void setField(eng::Component& c, const std::string& fieldSpec, const Word& value);
+    void frames(long n);
+    void scene(const std::string& name);
+    void contact(const Words& w);
+    void key(const Words& w);
+    void print(eng::GameObject& o, int depth, std::ostream& out) const;
+
+    // ---- checks: true when the body holds; `found` says what was there
+    bool check(const Words& w, size_t at, std::string& found);
+    bool checkField(const Words& w, size_t at, std::string& found);
+    bool vec3(const glm::vec3& v, const Words& w, size_t at, bool angles, std::string& found) const;
+
+    void expect(const Words& w);
+    void until(const Words& w);
+
+    static void arity(const Words& w, size_t min, size_t max = 0) {
+        if (w.size() < min || w.size() > (max ? max : min)) throw ScriptError("wrong number of words");
+    }
+
+    Host& host_;
+    eng::Engine& engine_;
+    uint64_t faultsSeen_ = 0;
+};
+
+// ---------------------------------------------------------------- references
+
+const eng::TypeInfo& Runner::typeNamed(const std::string& name) const {
+    const eng::TypeInfo* t = eng::TypeRegistry::get().find(name);
+    if (!t) throw ScriptError("no component type named " + name);
+    return *t;
+}
+
+// Every object in scene order: the scene's roots, then those that survive loads.
+void walk(eng::Engine& e, const std::function<bool(eng::GameObject&)>& visit) {
+    std::function<bool(eng::GameObject&)> rec = [&](eng::GameObject& o) {
+        if (visit(o)) return true;
+        for (auto& c : o.children())
+            if (rec(*c)) return true;
+        return false;
+    };
+    for (auto* list : {&e.roots(), &e.persistentRoots()})
+        for (auto& r : *list)
+            if (rec(*r)) return;
+}
+
+eng::Component* Runner::live(const eng::TypeInfo& type) const {
+    if (type.singleton)
+        if (eng::Component* c = type.singleton()) return c;
+    eng::Component* active = nullptr;
+    eng::Component* any = nullptr;
+    walk(engine_, [&](eng::GameObject& o) {
+        if (eng::Component* c = o.getComponent(type)) {
+            if (!any) any = c;
+            if (o.activeInHierarchy()) return (active = c), true;
+        }
+        return false;
+    });
+    return active ? active : any;
+}
+
+std::pair<std::string, std::string> Runner::member(const Word& w) {
+    const auto dot = w.text.find('.');
+    if (w.quoted || dot == std::string::npos || dot == 0 || dot + 1 == w.text.size())
+        throw ScriptError("expected Type.name, got \"" + w.text + "\"");
+    return {w.text.substr(0, dot), w.text.substr(dot + 1)};
+}
+
+namespace {
+// "name[3]" → ("name", 3); no brackets → -1.
+std::pair<std::string, long> indexed(const std::string& s) {
+    const auto open = s.find('[');
+    if (open == std::string::npos) return {s, -1};
+    if (s.back() != ']') throw ScriptError("bad index in \"" + s + "\"");
+    const std::string digits = s.substr(open + 1, s.size() - open - 2);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+        throw ScriptError("bad index in \"" + s + "\"");
+    return {s.substr(0, open), std::stol(digits)};
+}
+
+std::vector<std::string> segments(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i)
+        if (i == s.size() || s[i] == '/') {
+            out.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    return out;
+}
+
+eng::GameObject* objectOf(const eng::Value& v) {
+    auto* o = std::get_if<eng::Object*>(&v);
+    if (!o || !*o) return nullptr;
+    if (auto* go = dynamic_cast<eng::GameObject*>(*o)) return go;
+    if (auto* c = dynamic_cast<eng::Component*>(*o)) return &c->gameObject();
+    return nullptr;
+}
+}  // namespace
+
+eng::GameObject* Runner::tryResolve(const Word& ref) const {
+    const std::string& s = ref.text;
+    if (s.empty()) throw ScriptError("empty reference");
+    std::vector<std::string> segs = segments(s);
+    eng::GameObject* o = nullptr;
+    size_t next = 1;
+    if (s[0] == '/') {
+        if (segs.size() < 2 || segs[1].empty()) throw ScriptError("bad path \"" + s + "\"");
+        for (auto* list : {&engine_.roots(), &engine_.persistentRoots()}) {
+            for (auto& r : *list)
+                if (r->name() == segs[1]) {
+                    o = r.get();
+                    break;
+                }
+            if (o) break;
+        }
+        next = 2;
+    } else if (s[0] == '@') {
+        const std::string base = segs[0].substr(1);
+        const auto dot = base.find('.');
+        const eng::TypeInfo& type = typeNamed(base.substr(0, dot));
+        eng::Component* c = live(type);
+        if (!c) return nullptr;
+        if (dot == std::string::npos) {
+            o = &c->gameObject();
+        } else {
+            auto [field, index] = indexed(base.substr(dot + 1));
+            const eng::FieldInfo* f = type.field(field);
+            if (!f) throw ScriptError(type.name + " has no field " + field);
+            if (f->isArray != (index >= 0)) throw ScriptError(field + (f->isArray ? " is an array" : " is not an array"));
+            if (f->isArray && static_cast<size_t>(index) >= f->length(*c)) return nullptr;
+            o = objectOf(f->get(*c, index < 0 ? 0 : static_cast<size_t>(index)));
+        }
+    } else if (s[0] == '#') {
+        auto [tag, index] = indexed(segs[0].substr(1));
+        o = engine_.findWithTag(tag, index < 0 ? 0 : static_cast<size_t>(index));
+    } else if (s.rfind("name:", 0) == 0) {
+        o = engine_.find(segs[0].substr(5));
+    } else {
+        throw ScriptError("\"" + s + "\" is not a reference");
+    }
+    for (size_t i = next; o && i < segs.size(); ++i) {
+        const std::string& g = segs[i];
+        if (g.empty()) throw ScriptError("bad path \"" + s + "\"");
+        if (g == "..") {
+            o = o->parent();
+        } else if (g[0] == '[') {
+            auto [_, index] = indexed(g);
+            o = static_cast<size_t>(index) < o->childCount() ? &o->child(static_cast<size_t>(index)) : nullptr;
+        } else {
+            o = o->findChild(g);
+        }
+    }
+    return o;
+}
+
+eng::GameObject& Runner::resolve(const Word& ref) const {
+    if (eng::GameObject* o = tryResolve(ref)) return *o;
+    throw ScriptError("\"" + ref.text + "\" does not resolve");
+}
+
+eng::Component& Runner::componentOn(eng::GameObject& o, const std::string& type) const {
+    if (eng::Component* c = o.getComponent(typeNamed(type))) return *c;
+    throw ScriptError(o.path() + " has no " + type);
+}
+
+// ---------------------------------------------------------------- acting
+
+void Runner::frames(long n) {
+    for (long i = 0; i < n; ++i) host_.frame();
+}
+
+void Runner::scene(const std::string& name) {
+    if (!engine_.scenes().find(name)) throw ScriptError("no scene named \"" + name + "\"");
+    const uint64_t before = engine_.sceneLoads();
+    engine_.loadScene(name);
+    // The switch happens at the end of a frame; then the new scene runs its first frame.
+    for (int i = 0; i < 600 && engine_.sceneLoads() == before; ++i) host_.frame();
+    if (engine_.sceneLoads() == before) throw ScriptError("scene \"" + name + "\" was not entered");
+    host_.frame();
+}
+
+void Runner::call(const Words& w) {
+    const bool onRef = w.size() >= 3 && isRef(w[1]);
+    const Word& spec = w[onRef ? 2 : 1];
+    auto [typeName, handlerName] = member(spec);
+    const eng::TypeInfo& type = typeNamed(typeName);
+    eng::Component* c = onRef ? &componentOn(resolve(w[1]), typeName) : live(type);
+    if (!c) throw ScriptError("no " + typeName + " in the scene");
+    const eng::HandlerInfo* h = type.handler(handlerName);
+    if (!h) throw ScriptError(typeName + " has no handler " + handlerName);
+    const size_t argAt = onRef ? 3 : 2;
+    if (w.size() > argAt + 1) throw ScriptError("too many words");
+    eng::Value arg;
+    const bool hasArg = w.size() == argAt + 1;
+    if (hasArg != (h->arg != eng::ArgKind::None)) throw ScriptError(handlerName + " takes " + argKindName(h->arg));
+    if (hasArg) {
+        const Word& a = w[argAt];
+        switch (h->arg) {
+            case eng::ArgKind::Int: arg = integer(a); break;
+            case eng::ArgKind::Float: arg = static_cast<float>(number(a)); break;
+            case eng::ArgKind::String: arg = a.text; break;
+            case eng::ArgKind::Object: arg = static_cast<eng::Object*>(&resolve(a)); break;
+            case eng::ArgKind::None: break;
+        }
+    }
+    engine_.guard(c, h->name.c_str(), [&] { h->call(*c, arg); });
+}
+
+void Runner::setField(eng::Component& c, const std::string& fieldSpec, const Word& value) {
+    auto [name, index] = indexed(fieldSpec);
+    const eng::FieldInfo* f = c.type().field(name);
+    if (!f) throw ScriptError(c.type().name + " has no field " + name);
+    if (f->isArray != (index >= 0)) throw ScriptError(name + (f->isArray ? " is an array" : " is not an array"));
+    const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
+    if (f->isArray && i >= f->length(c)) throw ScriptError(name + "[" + std::to_string(i) + "] is past its end");
+    eng::Value v;
+    switch (f->kind) {
+        case eng::FieldKind::Int: v = integer(value); break;
+        case eng::FieldKind::Float: v = static_cast<float>(number(value)); break;
+        case eng::FieldKind::Bool: v = boolean(value); break;
+        case eng::FieldKind::String: v = value.text; break;
+        case eng::FieldKind::ObjectRef: v = static_cast<eng::Object*>(&resolve(value)); break;
+        case eng::FieldKind::ComponentRef: {
+            eng::GameObject& o = resolve(value);
+            eng::Component* target = o.getComponent(*f->componentType);
+            if (!target) throw ScriptError(o.path() + " has no " + f->componentType->name);
+            v = static_cast<eng::Object*>(target);
+            break;
+        }
+        case eng::FieldKind::Asset: {
+            auto a = host_.assets().find(f->assetKind, value.text);
+            if (!a) throw ScriptError("no " + f->assetKind + " named " + value.text);
+            v = a;
+            break;
+        }
+        default: throw ScriptError(name + " cannot be set from a script");
+    }
+    if (!f->set(c, i, v)) throw ScriptError(show(v) + " does not fit " + name);
+}
+
+void Runner::set(const Words& w) {
+    if (w.size() < 3) throw ScriptError("wrong number of words");
+    const std::string& what = w[1].text;
+    if (!w[1].quoted && (what == "int" || what == "float")) {
+        arity(w, 4);
+        if (what == "int")
+            host_.store().setInt(w[2].text, integer(w[3]));
+        else
+            host_.store().setFloat(w[2].text, static_cast<float>(number(w[3])));
+        return;
+    }
+    if (!w[1].quoted && what == "static") {
+        arity(w, 4);
+        int32_t* s = eng::TypeRegistry::get().findStatic(w[2].text);
+        if (!s) throw ScriptError("no static named " + w[2].text);
+        *s = integer(w[3]);
+        return;
+    }
+    const bool onRef = isRef(w[1]);
+    arity(w, onRef ? 4 : 3);
+    auto [typeName, field] = member(w[onRef ? 2 : 1]);
+    eng::Component* c = onRef ? &componentOn(resolve(w[1]), typeName) : live(typeNamed(typeName));
+    if (!c) throw ScriptError("no " + typeName + " in the scene");
+    setField(*c, field, w[onRef ? 3 : 2]);
+}
+
+namespace {
+eng::Collider* colliderOf(eng::GameObject& o) {
+    if (auto* c = o.getComponent<eng::Collider>()) return c;
+    return o.getComponentInChildren<eng::Collider>(true);
+}
+}  // namespace
+
+void Runner::contact(const Words& w) {
+    arity(w, 4);
+    const bool begin = w[1].text == "begin";
+    if (!begin && w[1].text != "end") throw ScriptError("contact takes begin or end");
+    eng::GameObject& a = resolve(w[2]);
+    eng::GameObject& b = resolve(w[3]);
+    eng::Collider* ca = colliderOf(a);
+    eng::Collider* cb = colliderOf(b);
+    if (!ca || !cb) throw ScriptError((ca ? b : a).path() + " has no collider");
+    if (begin)
+        engine_.physics().beginContact(*ca, *cb);
+    else
+        engine_.physics().endContact(*ca, *cb);
+}
+
+void Runner::key(const Words& w) {
+    arity(w, 2);
+    auto k = eng::keyFromName(w[1].text);
+    if (!k) throw ScriptError("no key named " + w[1].text);
+    if (w[0].text == "key")
+        engine_.input().tapKey(*k);
+    else if (w[0].text == "keyhold")
+        engine_.input().pressKey(*k);
+    else
+        engine_.input().releaseKey(*k);
+}
+
+void Runner::print(eng::GameObject& o, int depth, std::ostream& out) const {
+    const std::string pad(static_cast<size_t>(depth) * 2, ' ');
+    out << pad << o.name() << " [" << o.tag() << "]" << (o.activeSelf() ? "" : " (off)")
+        << (o.activeInHierarchy() ? "" : " (inactive)") << "\n";
+    for (auto& c : o.components()) {
+        out << pad << "  " << c->type().name;
+        if (auto* b = dynamic_cast<eng::Behaviour*>(c.get()); b && !b->enabled()) out << " (disabled)";
+        out << "\n";
+        for (const eng::FieldInfo& f : c->type().fields) {
+            if (f.kind == eng::FieldKind::Event) continue;
+            out << pad << "    " << f.name << " = ";
+            if (!f.isArray) {
+                out << show(f.get(*c, 0)) << "\n";
+                continue;
+            }
+            out << "[";
+            for (size_t i = 0; i < f.length(*c); ++i) out << (i ? ", " : "") << show(f.get(*c, i));
+            out << "]\n";
+        }
+    }
+    for (auto& ch : o.children()) print(*ch, depth + 1, out);
+}
+
+// ---------------------------------------------------------------- checks
+
+bool Runner::vec3(const glm::vec3& v, const Words& w, size_t at, bool angles, std::string& found) const {
+    if (w.size() != at + 3) throw ScriptError("expected X Y Z");
+    const glm::vec3 want(number(w[at]), number(w[at + 1]), number(w[at + 2]));
+    found = show(eng::Value(v));
+    for (int i = 0; i < 3; ++i) {
+        float d = std::abs(v[i] - want[i]);
+        if (angles) d = std::min(d, std::abs(360.0f - d));  // 359.9995 is 0
+        if (d > 1e-3f) return false;
+    }
+    return true;
+}
+
+bool Runner::checkField(const Words& w, size_t at, std::string& found) {
+    const bool onRef = isRef(w[at]);
+    const size_t spec = at + (onRef ? 1 : 0);
+    if (w.size() != spec + 3) throw ScriptError("wrong number of words");
+    auto [typeName, fieldSpec] = member(w[spec]);
+    eng::Component* c = onRef ? &componentOn(resolve(w[at]), typeName) : live(typeNamed(typeName));
+    if (!c) throw ScriptError("no " + typeName + " in the scene");
+    auto [name, index] = indexed(fieldSpec);
+    const eng::FieldInfo* f = c->type().field(name);
+    if (!f) throw ScriptError(typeName + " has no field " + name);
+    if (f->isArray != (index >= 0)) throw ScriptError(name + (f->isArray ? " is an array" : " is not an array"));
+    if (f->isArray && static_cast<size_t>(index) >= f->length(*c)) {
+        found = "no entry " + std::to_string(index) + " (length " + std::to_string(f->length(*c)) + ")";
+        return false;
+    }
+    const eng::Value v = f->get(*c, index < 0 ? 0 : static_cast<size_t>(index));
+    found = show(v);
+    const Op o = op(w[spec + 1]);
+    const Word& want = w[spec + 2];
+    if (auto* i = std::get_if<int32_t>(&v)) return compare(*i, o, number(want), false);
+    if (auto* x = std::get_if<float>(&v)) return compare(*x, o, number(want), true);
+    if (auto* b = std::get_if<bool>(&v)) {
+        if (o != Op::Eq && o != Op::Ne) throw ScriptError("bools compare with == or !=");
+        return (*b == boolean(want)) == (o == Op::Eq);
+    }
+    if (auto* str = std::get_if<std::string>(&v)) return compare(*str, o, want.text);
+    throw ScriptError(name + " is a " + kindName(f->kind) + ": compare ints, floats, bools or strings");
+}
+
+bool Runner::check(const Words& w, size_t at, std::string& found) {
+    if (w.size() <= at) throw ScriptError("nothing to check");
+    const std::string& what = w[at].text;
+    const size_t n = w.size() - at;  // words of the body
+    auto expectBool = [&](bool actual, const Word& want) {
+        found = actual ? "true" : "false";
+        return actual == boolean(want);
+    };
+    auto number3 = [&](double actual, bool approx) {
+        if (n != 3) throw ScriptError("wrong number of words");
+        found = show(actual);
+        return compare(actual, op(w[at + 1]), number(w[at + 2]), approx);
+    };
+    auto onObject = [&](size_t words) -> eng::GameObject& {
+        if (n != words) throw ScriptError("wrong number of words");
+        return resolve(w[at + 1]);
+    };
+    eng::Store& store = host_.store();
+
+    if (what == "int" || what == "float") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const double v = what == "int" ? store.getInt(w[at + 1].text) : store.getFloat(w[at + 1].text);
+        found = show(v);
+        return compare(v, op(w[at + 2]), number(w[at + 3]), what == "float");
+    }
+    if (what == "has") {
+        if (n != 3) throw ScriptError("wrong number of words");
+        return expectBool(store.hasKey(w[at + 1].text), w[at + 2]);
+    }
+    if (what == "static") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        int32_t* s = eng::TypeRegistry::get().findStatic(w[at + 1].text);
+        if (!s) throw ScriptError("no static named " + w[at + 1].text);
+        found = std::to_string(*s);
+        return compare(*s, op(w[at + 2]), number(w[at + 3]), false);
+    }
+    if (what == "field") return checkField(w, at + 1, found);
+    if (what == "active" || what == "exists") {
+        if (n != 3) throw ScriptError("wrong number of words");
+        eng::GameObject* o = tryResolve(w[at + 1]);
+        return expectBool(what == "exists" ? o != nullptr : o && o->activeInHierarchy(), w[at + 2]);
+    }
+    if (what == "own-active") return expectBool(onObject(3).activeSelf(), w[at + 2]);
+    if (what == "enabled") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        auto* b = dynamic_cast<eng::Behaviour*>(&componentOn(resolve(w[at + 1]), w[at + 2].text));
+        if (!b) throw ScriptError(w[at + 2].text + " has no enabled flag");
+        return expectBool(b->enabled(), w[at + 3]);
+    }
+    if (what == "text") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const std::string& t = need<eng::Text>(resolve(w[at + 1]), "text").text;
+        found = "\"" + t + "\"";
+        return compare(t, op(w[at + 2]), w[at + 3].text);
+    }
+    if (what == "fill") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const float v = need<eng::Image>(resolve(w[at + 1]), "image").fillAmount();
+        found = show(v);
+        return compare(v, op(w[at + 2]), number(w[at + 3]), true);
+    }
+    if (what == "interactable") return expectBool(need<eng::Button>(onObject(3), "button").interactable, w[at + 2]);
+    if (what == "kinematic") return expectBool(need<eng::Rigidbody>(onObject(3), "body").isKinematic(), w[at + 2]);
+    if (what == "collider") return expectBool(need<eng::Collider>(onObject(3), "collider").enabled(), w[at + 2]);
+    if (what == "renderer") return expectBool(need<eng::MeshRenderer>(onObject(3), "renderer").enabled(), w[at + 2]);
+    if (what == "position" || what == "local-position" || what == "rotation" || what == "scale") {
+        if (n != 5) throw ScriptError("wrong number of words");
+        const eng::Transform& t = resolve(w[at + 1]).transform();
+        const glm::vec3 v = what == "position"         ? t.position()
+                            : what == "local-position" ? t.localPosition()
+                            : what == "rotation"       ? t.eulerAngles()
+                                                       : t.localScale();
+        return vec3(v, w, at + 2, what == "rotation", found);
+    }
+    if (what == "timescale") return number3(engine_.time().timeScale, true);
+    if (what == "listener-paused") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        return expectBool(eng::AudioState::of(engine_).pause, w[at + 1]);
+    }
+    if (what == "listener-volume") return number3(eng::AudioState::of(engine_).volume(), true);
+    if (what == "playing") return expectBool(need<eng::AudioSource>(onObject(3), "audio source").isPlaying(), w[at + 2]);
+    if (what == "volume") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const float v = need<eng::AudioSource>(resolve(w[at + 1]), "audio source").volume();
+        found = show(v);
+        return compare(v, op(w[at + 2]), number(w[at + 3]), true);
+    }
+    if (what == "animator") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        return expectBool(need<eng::Animator>(resolve(w[at + 1]), "animator").getBool(w[at + 2].text), w[at + 3]);
+    }
+    if (what == "animator-enabled")
+        return expectBool(need<eng::Animator>(onObject(3), "animator").enabled(), w[at + 2]);
+    if (what == "scene") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        found = engine_.sceneName();
+        return found == w[at + 1].text;
+    }
+    if (what == "sky" || what == "sky-from") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        const auto& sky = engine_.sky();
+        found = sky ? sky->name : "none";
+        if (what == "sky") return sky && sky->name == w[at + 1].text;
+        auto [typeName, field] = member(w[at + 1]);
+        eng::Component* c = live(typeNamed(typeName));
+        const eng::FieldInfo* f = c ? c->type().field(field) : nullptr;
+        if (!f || f->kind != eng::FieldKind::Asset) throw ScriptError(w[at + 1].text + " is not a material field");
+        const eng::Value v = f->get(*c, 0);
+        auto* a = std::get_if<std::shared_ptr<const eng::Asset>>(&v);
+        return sky && a && *a == std::static_pointer_cast<const eng::Asset>(sky);
+    }
+    if (what == "offset") {
+        if (n != 6 && n != 7) throw ScriptError("wrong number of words");
+        const glm::vec3 d = resolve(w[at + 1]).transform().localPosition() - resolve(w[at + 2]).transform().localPosition();
+        const glm::vec3 want(number(w[at + 3]), number(w[at + 4]), number(w[at + 5]));
+        const double tol = n == 7 ? number(w[at + 6]) : 1e-3;
+        found = show(eng::Value(d));
+        return glm::all(glm::lessThanEqual(glm::abs(d - want), glm::vec3(static_cast<float>(tol))));
+    }
+    if (what == "tagged") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const double c = static_cast<double>(engine_.countWithTag(w[at + 1].text));
+        found = show(c);
+        return compare(c, op(w[at + 2]), number(w[at + 3]), false);
+    }
+    if (what == "children") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const double c = static_cast<double>(resolve(w[at + 1]).childCount());
+        found = show(c);
+        return compare(c, op(w[at + 2]), number(w[at + 3]), false);
+    }
+    auto& analytics = pkg::Analytics::of(engine_);
+    if (what == "event") {
+        if (n != 5) throw ScriptError("wrong number of words");
+        const pkg::AnalyticsEvent* e = analytics.last(w[at + 1].text);
+        if (!e) return found = "no such event", false;
+        auto it = e->values.find(w[at + 2].text);
+        if (it == e->values.end()) return found = "no key " + w[at + 2].text, false;
+        found = show(it->second);
+        const Op o = op(w[at + 3]);
+        if (auto* i = std::get_if<int32_t>(&it->second)) return compare(*i, o, number(w[at + 4]), false);
+        if (auto* f = std::get_if<float>(&it->second)) return compare(*f, o, number(w[at + 4]), true);
+        if (auto* s = std::get_if<std::string>(&it->second)) return compare(*s, o, w[at + 4].text);
+        return false;
+    }
+    if (what == "events") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const auto& all = analytics.events();
+        const double c = static_cast<double>(
+            std::count_if(all.begin(), all.end(), [&](auto& e) { return e.name == w[at + 1].text; }));
+        found = show(c);
+        return compare(c, op(w[at + 2]), number(w[at + 3]), false);
+    }
+    auto& platform = host_.platform();
+    if (what == "url") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        found = platform.urls.empty() ? "none" : "\"" + platform.urls.back() + "\"";
+        return !platform.urls.empty() && platform.urls.back() == w[at + 1].text;
+    }
+    if (what == "urls") return number3(static_cast<double>(platform.urls.size()), false);
+    if (what == "shared") {
+        if (n != 3) throw ScriptError("wrong number of words");
+        if (platform.shares.empty()) return found = "nothing shared", false;
+        const eng::ShareIntent& s = platform.shares.back();
+        const std::string& key = w[at + 1].text;
+        const std::string* v = key == "action" ? &s.action : key == "type" ? &s.type
+                               : key == "subject" ? &s.subject : key == "text" ? &s.text : nullptr;
+        if (!v) throw ScriptError("share intents carry action, type, subject and text");
+        found = "\"" + *v + "\"";
+        return *v == w[at + 2].text;
+    }
+    if (what == "quit") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        return expectBool(platform.quitRequested(), w[at + 1]);
+    }
+    if (what == "ads") {
+        if (n != 4) throw ScriptError("wrong number of words");
+        const std::string& kind = w[at + 1].text;
+        const auto format = kind == "interstitial" ? pkg::AdFormat::Interstitial
+                            : kind == "rewarded"   ? pkg::AdFormat::Rewarded
+                            : kind == "banner"     ? pkg::AdFormat::Banner
+                                                   : throw ScriptError("ads are interstitial, rewarded or banner");
+        const double c = pkg::AdRequests::of(engine_).count(format);
+        found = show(c);
+        return compare(c, op(w[at + 2]), number(w[at + 3]), false);
+    }
+    if (what == "log") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        auto lines = host_.takeLog();
+        found = std::to_string(lines.size()) + " lines without it";
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](auto& l) { return l.find(w[at + 1].text) != std::string::npos; });
+    }
+    if (what == "fault") {
+        if (n != 2) throw ScriptError("wrong number of words");
+        const bool any = engine_.faultCount() > faultsSeen_;
+        faultsSeen_ = engine_.faultCount();
+        return expectBool(any, w[at + 1]);
+    }
+    throw ScriptError("unknown check \"" + what + "\"");
+}
+
+void Runner::expect(const Words& w) {
+    std::string found;
+    if (!check(w, 1, found)) throw Failed("found " + found);
+}
+
+void Runner::until(const Words& w) {
+    if (w.size() < 4 || w[w.size() - 2].text != "within") throw ScriptError("until CHECK within S");
+    const Words body(w.begin(), w.end() - 2);
+    const double seconds = number(w.back());
+    if (seconds < 0) throw ScriptError("a time cannot be negative");
+    const long limit = static_cast<long>(std::ceil(seconds * 60 - 1e-9));
+    std::string found;
+    for (long i = 0; i < limit; ++i) {
+        host_.frame();
+        if (check(body, 1, found)) return;
+    }
+    throw Failed("found " + found + " after " + show(seconds) + " s");
+}
+
+// ---------------------------------------------------------------- the main loop
+
+void Runner::run(const Words& w) {
+    const std::string& c = w[0].text;
+    if (w[0].quoted) throw ScriptError("a command cannot be a string");
+    if (c == "scene") return arity(w, 2), scene(w[1].text);
+    if (c == "frames") {
+        arity(w, 2);
+        const int32_t n = integer(w[1]);
+        if (n < 0) throw ScriptError("frames cannot be negative");
+        return frames(n);
+    }
+    if (c == "wait") {
+        arity(w, 2);
+        const double s = number(w[1]);
+        if (s < 0) throw ScriptError("a time cannot be negative");
+        return frames(static_cast<long>(std::ceil(s * 60 - 1e-9)));
+    }
+    if (c == "until") return until(w);
+    if (c == "expect") return expect(w);
+    if (c == "call") {
+        if (w.size() < 2) throw ScriptError("wrong number of words");
+        return call(w);
+    }
+    if (c == "press" || c == "hold" || c == "release") {
+        arity(w, 2);
+        eng::GameObject& o = resolve(w[1]);
+        auto& b = need<eng::Button>(o, "button");
+        if (!o.activeInHierarchy()) throw Failed(o.path() + " is not active");
+        if (!b.interactable) throw Failed(o.path() + " is not interactable");
+        if (c == "press")
+            b.press();
+        else if (c == "hold")
+            b.pointerDown();
+        else
+            b.pointerUp();
+        return;
+    }
+    if (c == "key" || c == "keyhold" || c == "keyrelease") return key(w);
+    if (c == "slider") {
+        arity(w, 3);
+        return need<eng::Slider>(resolve(w[1]), "slider").setValue(static_cast<float>(number(w[2])));
+    }
+    if (c == "scroll") {
+        arity(w, 3);
+        return need<eng::Scrollbar>(resolve(w[1]), "scrollbar").setValue(static_cast<float>(number(w[2])));
+    }
+    if (c == "contact") return contact(w);
+    if (c == "set") return set(w);
+    if (c == "active") {
+        arity(w, 3);
+        return resolve(w[1]).setActive(boolean(w[2]));
+    }
+    if (c == "print") {
+        arity(w, 2);
+        std::ostringstream out;
+        print(resolve(w[1]), 0, out);
+        std::fputs(out.str().c_str(), stdout);
+        return;
+    }
+    if (c == "drive" || c == "walk" || c == "ad")
+        throw ScriptError("\"" + c + "\" is not available yet: the driving, walking and advertising parts come later");
+    throw ScriptError("unknown command \"" + c + "\"");
+}
+
+}  // namespace
+
+ScriptResult runScript(const std::string& file, const std::string& text, Host& host, std::ostream& out) {
+    Runner runner(host);
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = file + ":" + std::to_string(number) + ": ";
+        std::string trimmed = line.substr(std::min(line.size(), line.find_first_not_of(" \t")));
+        try {
+            const std::vector<Word> words = splitWords(line);
+            if (words.empty()) continue;
+            runner.run(words);
+        } catch (const Failed& e) {
+            out << where << trimmed << ": " << e.what() << "\n";
+            return kScriptFailed;
+        } catch (const std::exception& e) {
+            out << where << trimmed << ": " << e.what() << "\n";
+            return kScriptError;
+        }
+    }
+    return kScriptPassed;
+}
+
+}  // namespace app

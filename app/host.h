@@ -1,0 +1,49 @@
+#pragma once
+// The game without a window: the store, the engine with its scenes, and a record of every log line
+// for scripts. Headless runs step fixed 1/60 s frames so that a run is repeatable.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace app {
+
+struct HostOptions {
+    std::filesystem::path dataDir;            // the store's folder
+    std::filesystem::path contentDir;         // content/ (scenes, prefabs, assets)
+    std::vector<std::filesystem::path> fixtureDirs;  // extra scene files, registered by file name
+    bool verbose = false;
+};
+
+class Host {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit Host(const HostOptions& options);
+    ~Host();
+
+    eng::Engine& engine() { return *engine_; }
+    eng::Store& store() { return *store_; }
+    eng::RecordingPlatform& platform() { return platform_; }
+    const eng::AssetLibrary& assets() const { return *assets_; }
+    void frame() { engine_->frame(kFrame); }
+
+    // Every log line since the last call to takeLog, all levels.
+    std::vector<std::string> takeLog();
+
+private:
+    std::unique_ptr<eng::Store> store_;
+    eng::RecordingPlatform platform_;
+    std::shared_ptr<eng::AssetLibrary> assets_;
+    std::unique_ptr<eng::Engine> engine_;
+    struct LogCapture;
+    std::shared_ptr<LogCapture> capture_;
+};
+
+// Routes log lines to the console (warnings and up, or everything when verbose).
+void setUpLogging(bool verbose);
+
+}  // namespace app

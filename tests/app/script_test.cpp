@@ -1,0 +1,127 @@
+// The script runner's exit codes and messages, and the word splitter.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/automation/script.h"
+
+namespace {
+
+struct Outcome {
+    app::ScriptResult result;
+    std::string out;
+};
+
+class Scripts : public ::testing::Test {
+protected:
+    Scripts() : dir_(std::filesystem::temp_directory_path() / ("fl-script-" + std::to_string(::getpid()))) {}
+    ~Scripts() override { std::filesystem::remove_all(dir_); }
+    Outcome run(const std::string& text) {
+        std::filesystem::remove_all(dir_);
+        app::HostOptions options;
+        options.dataDir = dir_;
+        app::Host host(options);
+        std::ostringstream out;
+        const auto r = app::runScript("t.script", text, host, out);
+        return {r, out.str()};
+    }
+    std::filesystem::path dir_;
+};
+
+TEST(Words, StringsEscapesAndComments) {
+    const auto w = app::splitWords(R"(expect text /A "say \"hi\" \\ now" # trailing)");
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_EQ(w[3].text, R"(say "hi" \ now)");
+    EXPECT_TRUE(w[3].quoted);
+    EXPECT_TRUE(app::splitWords("   # a comment line").empty());
+    // A '#' word after the command is a tag reference, not a comment.
+    EXPECT_EQ(app::splitWords("expect active #Player true").size(), 4u);
+    EXPECT_THROW(app::splitWords(R"(text "open)"), std::invalid_argument);
+}
+
+TEST_F(Scripts, PassingScriptExitsZeroAndPrintsNothing) {
+    const Outcome r = run(R"(
+scene Demo
+expect scene Demo
+set int coins 500
+expect int coins == 500
+expect float coins == 0
+expect has Volume false
+wait 0.5
+expect active /Demo/Spinner true
+expect active /Demo/Nowhere false
+expect exists /Demo/Idle/[999] true
+expect active /Demo/Idle/[0] false
+expect own-active /Demo/Idle/[0] true
+expect children /Demo/Idle == 1000
+expect field /Demo/Spinner DemoSpinner.degreesPerSecond == 90
+set DemoSpinner.degreesPerSecond 0.5
+expect field DemoSpinner.degreesPerSecond <= 0.5
+expect enabled /Demo/Spinner DemoSpinner true
+set static General.dayNightSkyBoxIndex 1
+expect static General.dayNightSkyBoxIndex == 1
+until field DemoTicker.enabled == true within 1
+expect timescale == 1
+expect fault false
+expect quit false
+expect urls == 0
+expect events LevelStart == 0
+)");
+    EXPECT_EQ(r.result, app::kScriptPassed) << r.out;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Scripts, AFailingExpectExitsOneWithWhereAndWhatWasFound) {
+    const Outcome r = run("scene Demo\nset int coins 3\n  expect int coins == 4\nexpect int coins == 3\n");
+    EXPECT_EQ(r.result, app::kScriptFailed);
+    EXPECT_EQ(r.out, "t.script:3: expect int coins == 4: found 3\n");
+}
+
+TEST_F(Scripts, UntilFailsAfterItsTime) {
+    const Outcome r = run("scene Demo\nuntil int coins == 1 within 0.5\n");
+    EXPECT_EQ(r.result, app::kScriptFailed);
+    EXPECT_EQ(r.out, "t.script:2: until int coins == 1 within 0.5: found 0 after 0.5 s\n");
+}
+
+// Bad scripts end with exit 2 and a message, never a crash.
+TEST_F(Scripts, ScriptErrorsExitTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect text /Demo \"open", "t.script:1: expect text /Demo \"open: unterminated string\n"},
+        {"jump 3", "t.script:1: jump 3: unknown command \"jump\"\n"},
+        {"frames 1.5", "t.script:1: frames 1.5: \"1.5\" is not an int\n"},
+        {"wait soon", "t.script:1: wait soon: \"soon\" is not a number\n"},
+        {"scene Demo\nexpect int coins == lots", "t.script:2: expect int coins == lots: \"lots\" is not a number\n"},
+        {"scene Nowhere", "t.script:1: scene Nowhere: no scene named \"Nowhere\"\n"},
+        {"scene Demo\nexpect own-active /Demo/Gone true",
+         "t.script:2: expect own-active /Demo/Gone true: \"/Demo/Gone\" does not resolve\n"},
+        {"scene Demo\nexpect children @DemoSpinner.nothing == 1",
+         "t.script:2: expect children @DemoSpinner.nothing == 1: DemoSpinner has no field nothing\n"},
+        {"call NoSuchType.Go", "t.script:1: call NoSuchType.Go: no component type named NoSuchType\n"},
+        {"scene Demo\ncall DemoTicker.Ring 3", "t.script:2: call DemoTicker.Ring 3: Ring takes none\n"},
+        {"scene Demo\nexpect int coins ~ 3", "t.script:2: expect int coins ~ 3: expected a comparison, got \"~\"\n"},
+        {"set static General.Nothing 1", "t.script:1: set static General.Nothing 1: no static named General.Nothing\n"},
+        {"drive 1 0 0",
+         "t.script:1: drive 1 0 0: \"drive\" is not available yet: the driving, walking and advertising parts come later\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Outcome r = run(c.script);
+        EXPECT_EQ(r.result, app::kScriptError);
+        EXPECT_EQ(r.out, c.message);
+    }
+}
+
+TEST_F(Scripts, AReferenceIntoARemovedObjectIsAScriptError) {
+    // The demo's spinner is removed by a plain scene reload; a path into the old one no longer resolves.
+    const Outcome r = run("scene Demo\nactive /Demo false\nscene Demo\nexpect own-active /Demo/Spinner/[0] true\n");
+    EXPECT_EQ(r.result, app::kScriptError);
+    EXPECT_NE(r.out.find("does not resolve"), std::string::npos) << r.out;
+}
+
+}  // namespace
