@@ -1,0 +1,41 @@
+#include "engine/scenefile/checks.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+namespace {
+std::vector<std::pair<std::string, SceneCheck>>& checks() {
+    static std::vector<std::pair<std::string, SceneCheck>> all;
+    return all;
+}
+}  // namespace
+
+void CheckReport::problem(const GameObject& where, std::string message) {
+    auto it = scene_.origins.find(&where);
+    problems_.error(scene_.file, it == scene_.origins.end() ? std::string() : it->second,
+                    where.path() + ": " + std::move(message));
+}
+
+void CheckReport::problem(std::string message) { problems_.error(scene_.file, {}, std::move(message)); }
+
+bool registerSceneCheck(std::string scene, SceneCheck check) {
+    checks().emplace_back(std::move(scene), std::move(check));
+    return true;
+}
+
+void runSceneChecks(std::string_view scene, const LoadedScene& loaded, ProblemList& problems) {
+    CheckReport report(loaded, problems);
+    for (const auto& [name, check] : checks()) {
+        if (name != scene) continue;
+        try {
+            check(*loaded.content, report);
+        } catch (const std::exception& e) {
+            report.problem(std::string("a check stopped: ") + e.what());
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+// Level-data checks beyond what the loader itself checks: what a scene must hold for the game to
+// work (tags, names, child orders, array lengths, one entry per level). Each is registered for a
+// scene name, next to the code that relies on the data, and `furrowline validate` runs it on the
+// built, detached scene when the scene loaded without problems:
+//
+//   static const bool levelsChecked = eng::registerSceneCheck("GamePlay",
+//       [](const eng::SceneContent& scene, eng::CheckReport& report) {
+//           const eng::GameObject* levels = eng::findByPath(scene.roots, "/Levels");
+//           if (!levels) return report.problem("no /Levels object");
+//           if (levels->childCount() != 25) report.problem(*levels, "needs 25 levels");
+//       });
+//
+// A check may also throw (a Fault from child() or requireComponent()): that ends the check and is
+// reported as a problem of the scene.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scenefile/problems.h"
+#include "engine/scenefile/scene_loader.h"
+
+namespace eng {
+
+class CheckReport {
+public:
+    CheckReport(const LoadedScene& scene, ProblemList& problems) : scene_(scene), problems_(problems) {}
+    // Reported where the object is written in the scene file, the message led by its path.
+    void problem(const GameObject& where, std::string message);
+    // A problem of the scene as a whole.
+    void problem(std::string message);
+
+private:
+    const LoadedScene& scene_;
+    ProblemList& problems_;
+};
+
+using SceneCheck = std::function<void(const SceneContent& scene, CheckReport& report)>;
+
+// Returns true, so that a static initialiser can register a check.
+bool registerSceneCheck(std::string scene, SceneCheck check);
+// Runs the checks registered for `scene`, in registration order.
+void runSceneChecks(std::string_view scene, const LoadedScene& loaded, ProblemList& problems);
+
+}  // namespace eng
