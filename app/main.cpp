@@ -10,6 +10,7 @@
 #include "app/automation/script.h"
 #include "app/demo_scene.h"
 #include "app/host.h"
+#include "app/validate.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
 
+    auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
+    std::vector<std::string> validateScenes;
+    std::string contentDir = FL_CONTENT_DIR;
+    validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
+    validate->add_option("--content", contentDir, "The content folder");
+
     CLI11_PARSE(cli, argc, argv);
     app::setUpLogging(verbose);
     app::HostOptions options;
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
     for (auto& f : fixtures) options.fixtureDirs.emplace_back(f);
     try {
         if (*script) return runScriptCommand(scriptFile, options);
+        if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
         if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
         return runHeadless(scene, frames, options);
     } catch (const std::exception& e) {
