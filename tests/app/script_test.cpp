@@ -62,7 +62,7 @@ expect field DemoSpinner.degreesPerSecond <= 0.5
 expect enabled /Demo/Spinner DemoSpinner true
 set static General.dayNightSkyBoxIndex 1
 expect static General.dayNightSkyBoxIndex == 1
-until field DemoTicker.enabled == true within 1
+until field DemoSpinner.degreesPerSecond == 0.5 within 1
 expect timescale == 1
 expect fault false
 expect quit false
