@@ -11,8 +11,10 @@ void EventList::invoke(Engine& engine, const Value& element) const {
             if (!target) throw Fault("binding to a missing object");
             Component* c = target->getComponent(*b.type);
             if (!c) throw Fault("object " + target->path() + " has no " + b.type->name);
-            const bool passElement = std::holds_alternative<std::monostate>(b.argument) && b.handler->arg == ArgKind::Object;
-            b.handler->call(*c, passElement ? element : b.argument);
+            if (b.handler->arg != ArgKind::Object) return b.handler->call(*c, b.argument);
+            // A bound object argument, else the element that raised the event.
+            if (b.objectArgument.id().generation) return b.handler->call(*c, Value(static_cast<Object*>(b.objectArgument.get())));
+            b.handler->call(*c, element);
         });
     }
 }

@@ -13,7 +13,8 @@ struct Binding {
     Ref<GameObject> target;
     const TypeInfo* type = nullptr;
     const HandlerInfo* handler = nullptr;
-    Value argument;  // monostate: the handler takes none, or the caller's argument (the element)
+    Value argument;  // monostate: the handler takes none, or an object (objectArgument or the element)
+    Ref<GameObject> objectArgument;  // an object argument, weak so that a removed one reads null
 };
 
 class EventList {

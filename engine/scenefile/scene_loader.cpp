@@ -78,13 +78,16 @@ struct PendingRef {
 // What the content's links do once the engine has issued handles.
 struct Link {
     Component* holder;
-    const FieldInfo* field;  // null: a binding's target
+    const FieldInfo* field;  // null: a binding's target or object argument
     EventList* list;
     size_t index;
     Object* target;
+    bool argument = false;  // the binding's object argument rather than its target
     void operator()() const {
         if (field)
             field->set(*holder, index, Value(target));
+        else if (argument)
+            list->bindings[index].objectArgument = static_cast<GameObject*>(target);
         else
             list->bindings[index].target = static_cast<GameObject*>(target);
     }
@@ -332,12 +335,16 @@ private:
         if (!type->create) return scope.problems.error(w / "type", type->name + " cannot be made from a scene file");
         Component& c = o.addComponent(type->create());
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (it.key() == "type") continue;
-            if (it.key() == "id")
-                defineId(*it, w / "id", scope, &c);
-            else
-                componentKey(c, it.key(), *it, w / it.key(), scope);
+            const std::string& key = it.key();
+            if (key == "id") defineId(*it, w / "id", scope, &c);
+            if (key != "type" && key != "id" && !type->field(key) && !(key == "enabled" && type->isBehaviour))
+                scope.problems.error(w / key, "unknown field " + inQuotes(key) + " on " + type->name);
         }
+        // Fields go in the order the type declares them, whatever the file's order, so that a
+        // slider's bounds are in place before its value.
+        for (const FieldInfo& f : type->fields)
+            if (auto it = j.find(f.name); it != j.end()) field(c, f, *it, w / f.name, scope);
+        if (auto it = j.find("enabled"); it != j.end() && type->isBehaviour) componentKey(c, "enabled", *it, w / "enabled", scope);
     }
 
     // A registered field, or a behaviour's enabled flag.
@@ -499,7 +506,7 @@ private:
         GameObject* object = ownerOf(target);
         switch (p.use) {
             case PendingRef::Use::BindingArgument:
-                p.list->bindings[p.index].argument = Value(static_cast<Object*>(object));
+                links.push_back({nullptr, nullptr, p.list, p.index, object, true});
                 return;
             case PendingRef::Use::BindingTarget: {
                 const TypeInfo& type = *p.list->bindings[p.index].type;

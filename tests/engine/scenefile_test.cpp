@@ -14,6 +14,7 @@
 #include "engine/scenefile/content_scenes.h"
 #include "engine/scenefile/scene_loader.h"
 #include "engine/scenefile/validation.h"
+#include "engine/ui/slider.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ namespace fs = std::filesystem;
 using eng::GameObject;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 const fs::path kFixtures = FL_FIXTURES_DIR;
 
@@ -199,7 +201,6 @@ TEST_F(FarmScene, FillsBindingListsWithTypeHandlerAndArgument) {
     EXPECT_EQ(b[0].handler->name, "SetLevel");
     EXPECT_EQ(std::get<int32_t>(b[0].argument), 3);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(b[2].argument));
-    EXPECT_EQ(std::get<eng::Object*>(b[3].argument), &at(content.roots, "/Farm/Blue"));
 }
 
 // ---------------------------------------------------------------- entered in an engine
@@ -227,6 +228,15 @@ TEST_F(FarmInEngine, ReferencesResolveToTheAttachedObjects) {
     // A component reference given an object takes that object's component of the field's type.
     auto& second = static_cast<SfProbe&>(*object("/Controls").components()[1]);
     EXPECT_EQ(second.panel.get(), object("/Farm/Panel").getComponent<SfPanel>());
+}
+
+TEST_F(FarmInEngine, AnObjectArgumentIsAWeakReferenceMadeAtLinking) {
+    const auto& b = probe("/Controls").onPress.bindings;
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[3].objectArgument.get(), &object("/Farm/Blue"));
+    engine.destroy(object("/Farm/Blue"));
+    engine.frame(1 / 60.f);
+    EXPECT_EQ(b[3].objectArgument.get(), nullptr);
 }
 
 TEST_F(FarmInEngine, LocalIdsOfAPrefabNameThatInstancesOwnObjects) {
@@ -408,7 +418,8 @@ class MalformedScene : public testing::TestWithParam<Malformed> {};
 TEST_P(MalformedScene, ReportsEveryProblemWithItsFileAndPointer) {
     const Malformed& c = GetParam();
     eng::LoadedScene loaded = eng::buildScene(fixture(std::string("malformed/") + c.file));
-    EXPECT_THAT(texts(loaded.problems.errors()), ElementsAreArray(c.problems));
+    // Every problem exactly; fields are read in the order their type declares them.
+    EXPECT_THAT(texts(loaded.problems.errors()), UnorderedElementsAreArray(c.problems));
     EXPECT_THROW(
         {
             eng::LoadProgress progress;
@@ -581,6 +592,22 @@ TEST(Validation, OnlyTheNamedScenesAndOnlyBuildScenes) {
     EXPECT_THAT(texts(result.problems.errors()),
                 ElementsAre("no scene named \"Credits\" in the build (Splash, Menu, GamePlay)",
                             "content/scenes/Splash.json: the file is missing"));
+}
+
+}  // namespace
+
+namespace {
+
+// A designer may write a slider's value before its bounds; the value must still land within them.
+TEST(FieldOrder, FieldsApplyInTheOrderTheTypeDeclaresThem) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fl-order-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "order.json")
+        << R"({"objects": [{"name": "Bar", "components": [{"type": "Slider", "value": 7, "maxValue": 10}]}]})";
+    eng::LoadedScene loaded = eng::buildScene({dir, dir / "scenes" / "order.json", nullptr});
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.content->roots[0]->getComponent<eng::Slider>()->value(), 7.0f);
 }
 
 }  // namespace

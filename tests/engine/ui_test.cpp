@@ -55,7 +55,7 @@ protected:
 
     void bind(eng::EventList& list, const char* handler) {
         list.bindings.push_back({eng::Ref<GameObject>(&target), &UiProbe::staticType(),
-                                 UiProbe::staticType().handler(handler), Value{}});
+                                 UiProbe::staticType().handler(handler), Value{}, {}});
     }
     size_t changes() const { return probe.elements.size(); }
 };
@@ -311,7 +311,7 @@ TEST_F(UiTest, AValueSetFromItsOwnEventRaisesAgain) {
     auto& bar = object.addComponent<eng::Scrollbar>();
     auto& snapper = object.addComponent<Snapper>();
     bar.onValueChanged.bindings.push_back({eng::Ref<GameObject>(&object), &Snapper::staticType(),
-                                           Snapper::staticType().handler("Snap"), Value{}});
+                                           Snapper::staticType().handler("Snap"), Value{}, {}});
     bar.setValue(0.5f);
     EXPECT_EQ(snapper.seen, (std::vector<float>{0.5f, 0.75f}));
     EXPECT_FLOAT_EQ(bar.value(), 0.75f);
