@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include "app/demo_scene.h"
+#include "engine/scenefile/asset_manifest.h"
+#include "engine/scenefile/content_scenes.h"
 
 namespace app {
 
@@ -32,16 +34,51 @@ void setUpLogging(bool verbose) {
     spdlog::set_default_logger(logger);
 }
 
+namespace {
+
+std::shared_ptr<const eng::AssetLibrary> libraryOf(const std::filesystem::path& dir) {
+    eng::ProblemList problems;
+    auto library = eng::loadAssetLibrary(dir, problems);
+    if (!problems.ok()) throw eng::SceneFileError(problems.errors());
+    return library;
+}
+
+// Every scenes/*.json of a fixture folder, by file name; the build's own scenes keep their indices.
+void registerFixtures(eng::Engine& engine, const std::filesystem::path& root,
+                      const std::shared_ptr<const eng::AssetLibrary>& assets) {
+    int next = 100;
+    for (const auto& file : eng::jsonFilesIn(root / "scenes")) {
+        const std::string name = file.stem().string();
+        int index = next++;
+        for (const auto& b : eng::buildScenes())
+            if (b.name == name) index = b.buildIndex;
+        eng::registerSceneFile(engine, name, index, {root, file, assets});
+    }
+}
+
+}  // namespace
+
 Host::Host(const HostOptions& options)
-    : store_(std::make_unique<eng::Store>(options.dataDir)),
-      assets_(std::make_shared<eng::AssetLibrary>()),
-      capture_(std::make_shared<LogCapture>()) {
+    : store_(std::make_unique<eng::Store>(options.dataDir)), capture_(std::make_shared<LogCapture>()) {
     // Scripts read every line, debug ones included; the console keeps its own level.
     auto logger = spdlog::default_logger();
     logger->sinks().push_back(capture_);
     logger->set_level(spdlog::level::debug);
     engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{.store = store_.get(), .platform = &platform_});
     registerDemoScene(*engine_);
+    if (!options.fixtures.empty()) {
+        std::filesystem::path root = options.fixtures;
+        if (root.filename() == "scenes") root = root.parent_path();
+        assets_ = libraryOf(root);
+        registerFixtures(*engine_, root, assets_);
+    }
+    // The build's scenes, but for those a fixture stands in for.
+    const std::filesystem::path content = options.contentDir.empty() ? FL_CONTENT_DIR : options.contentDir;
+    auto contentAssets = libraryOf(content);
+    if (!assets_) assets_ = contentAssets;
+    for (const auto& b : eng::buildScenes())
+        if (!engine_->scenes().find(b.name))
+            eng::registerSceneFile(*engine_, b.name, b.buildIndex, {content, eng::buildSceneFile(content, b), contentAssets});
 }
 
 Host::~Host() {

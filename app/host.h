@@ -12,9 +12,11 @@
 namespace app {
 
 struct HostOptions {
-    std::filesystem::path dataDir;            // the store's folder
-    std::filesystem::path contentDir;         // content/ (scenes, prefabs, assets)
-    std::vector<std::filesystem::path> fixtureDirs;  // extra scene files, registered by file name
+    std::filesystem::path dataDir;     // the store's folder
+    std::filesystem::path contentDir;  // content/ (scenes, prefabs, assets); empty: the source tree's
+    // A folder laid out like content/ whose scenes/*.json are registered by file name, in place of
+    // the build's scene of the same name (tests). Its scenes/ folder may be named instead.
+    std::filesystem::path fixtures;
     bool verbose = false;
 };
 
@@ -28,6 +30,7 @@ public:
     eng::Engine& engine() { return *engine_; }
     eng::Store& store() { return *store_; }
     eng::RecordingPlatform& platform() { return platform_; }
+    // The fixtures' assets when there are fixtures, else the content's.
     const eng::AssetLibrary& assets() const { return *assets_; }
     void frame() { engine_->frame(kFrame); }
 
@@ -37,7 +40,7 @@ public:
 private:
     std::unique_ptr<eng::Store> store_;
     eng::RecordingPlatform platform_;
-    std::shared_ptr<eng::AssetLibrary> assets_;
+    std::shared_ptr<const eng::AssetLibrary> assets_;
     std::unique_ptr<eng::Engine> engine_;
     struct LogCapture;
     std::shared_ptr<LogCapture> capture_;

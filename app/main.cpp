@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
     int frames = 600;
     std::string scene = "Demo";
     std::string dataDir;
-    std::vector<std::string> fixtures;
+    std::string fixtures;
     cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
     cli.add_option("--scene", scene, "Scene to start in");
     cli.add_option("--data-dir", dataDir, "Folder of the settings store");
-    cli.add_option("--fixtures", fixtures, "Folders of extra scene files, registered by file name (tests)");
+    cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
 
     auto* script = cli.add_subcommand("script", "Run an automation script headless");
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     app::HostOptions options;
     options.dataDir = dataDir;
     options.verbose = verbose;
-    for (auto& f : fixtures) options.fixtureDirs.emplace_back(f);
+    options.fixtures = fixtures;
     try {
         if (*script) return runScriptCommand(scriptFile, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
