@@ -191,6 +191,11 @@ public:
             t.clone = [](const Component& c) { return std::make_unique<C>(static_cast<const C&>(c)); };
         TypeBuilder b(t);
         describe(b);
+        // Every behaviour's enabled flag reads and writes like a field.
+        if constexpr (std::is_base_of_v<Behaviour, C>)
+            if (!t.field("enabled"))
+                b.property("enabled", static_cast<bool (C::*)() const>(&Behaviour::enabled),
+                           static_cast<void (C::*)(bool)>(&Behaviour::setEnabled));
         TypeRegistry::get().add(t);
         return t;
     }

@@ -337,23 +337,19 @@ private:
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             if (key == "id") defineId(*it, w / "id", scope, &c);
-            if (key != "type" && key != "id" && !type->field(key) && !(key == "enabled" && type->isBehaviour))
+            if (key != "type" && key != "id" && !type->field(key))
                 scope.problems.error(w / key, "unknown field " + inQuotes(key) + " on " + type->name);
         }
         // Fields go in the order the type declares them, whatever the file's order, so that a
-        // slider's bounds are in place before its value.
+        // slider's bounds are in place before its value; the enabled flag last.
         for (const FieldInfo& f : type->fields)
-            if (auto it = j.find(f.name); it != j.end()) field(c, f, *it, w / f.name, scope);
-        if (auto it = j.find("enabled"); it != j.end() && type->isBehaviour) componentKey(c, "enabled", *it, w / "enabled", scope);
+            if (auto it = j.find(f.name); it != j.end() && f.name != "enabled") field(c, f, *it, w / f.name, scope);
+        if (const FieldInfo* f = type->field("enabled"))
+            if (auto it = j.find("enabled"); it != j.end()) field(c, *f, *it, w / "enabled", scope);
     }
 
-    // A registered field, or a behaviour's enabled flag.
     void componentKey(Component& c, const std::string& key, const Json& v, const Where& w, Scope& scope) {
         if (const FieldInfo* f = c.type().field(key)) return field(c, *f, v, w, scope);
-        if (key == "enabled" && c.type().isBehaviour) {
-            if (auto b = plain<bool>(FieldKind::Bool, v, w, scope)) static_cast<Behaviour&>(c).setEnabled(*b);
-            return;
-        }
         scope.problems.error(w, "unknown field " + inQuotes(key) + " on " + c.type().name);
     }
 
@@ -516,6 +512,7 @@ private:
             }
             case PendingRef::Use::Field: break;
         }
+        out_.references[{p.holder, p.field->name, p.index}] = object;
         if (p.field->kind == FieldKind::ObjectRef) return links.push_back({p.holder, p.field, nullptr, p.index, object});
         // A component reference to an object takes its first component the field accepts; the
         // trial set leaves a null handle, as the objects are not attached yet.
@@ -558,6 +555,11 @@ std::unique_ptr<SceneContent> loadScene(const SceneSource& source, LoadProgress&
     LoadedScene loaded = buildScene(source, {.progress = &progress});
     if (!loaded.ok()) throw SceneFileError(loaded.problems.errors());
     return std::move(loaded.content);
+}
+
+const GameObject* LoadedScene::reference(const Component& holder, std::string_view field, size_t index) const {
+    auto it = references.find(std::make_tuple(&holder, std::string(field), index));
+    return it == references.end() ? nullptr : it->second;
 }
 
 GameObject* findByPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path) {

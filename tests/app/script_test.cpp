@@ -6,8 +6,45 @@
 #include <sstream>
 
 #include "app/automation/script.h"
+#include "engine/physics/collider.h"
 
 namespace {
+
+// Counts the trigger reports its object gets.
+class ContactProbe : public eng::Behaviour {
+    ENG_COMPONENT(ContactProbe)
+public:
+    int enters = 0, stays = 0, exits = 0;
+    void onTriggerEnter(eng::Collider&) override { ++enters; }
+    void onTriggerStay(eng::Collider&) override { ++stays; }
+    void onTriggerExit(eng::Collider&) override { ++exits; }
+};
+
+}  // namespace
+
+ENG_REGISTER(ContactProbe) {
+    t.field("enters", &ContactProbe::enters);
+    t.field("stays", &ContactProbe::stays);
+    t.field("exits", &ContactProbe::exits);
+}
+
+namespace {
+
+// A car with a body whose collider is a child, and a trigger gate.
+void registerContactScene(eng::Engine& engine) {
+    engine.scenes().add("Contacts", 50, [](eng::LoadProgress&) {
+        auto content = std::make_unique<eng::SceneContent>();
+        auto car = std::make_unique<eng::GameObject>("Car");
+        car->addComponent<eng::Rigidbody>();
+        car->addComponent<ContactProbe>();
+        car->addChild("Body").addComponent<eng::BoxCollider>();
+        auto gate = std::make_unique<eng::GameObject>("Gate");
+        gate->addComponent<eng::BoxCollider>().isTrigger = true;
+        content->roots.push_back(std::move(car));
+        content->roots.push_back(std::move(gate));
+        return content;
+    });
+}
 
 struct Outcome {
     app::ScriptResult result;
@@ -23,6 +60,7 @@ protected:
         app::HostOptions options;
         options.dataDir = dir_;
         app::Host host(options);
+        registerContactScene(host.engine());
         std::ostringstream out;
         const auto r = app::runScript("t.script", text, host, out);
         return {r, out.str()};
@@ -115,6 +153,24 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
         EXPECT_EQ(r.result, app::kScriptError);
         EXPECT_EQ(r.out, c.message);
     }
+}
+
+TEST_F(Scripts, ContactsMadeByAScriptReachTheBodysObjectStepByStep) {
+    const Outcome r = run(R"(
+scene Contacts
+contact begin /Car /Gate
+frames 3
+expect field /Car ContactProbe.enters == 1
+expect field /Car ContactProbe.stays >= 1
+contact end /Car /Gate
+frames 2
+expect field /Car ContactProbe.exits == 1
+active /Gate false
+contact begin /Car /Gate
+frames 3
+expect field /Car ContactProbe.enters == 1
+)");
+    EXPECT_EQ(r.result, app::kScriptPassed) << r.out;
 }
 
 TEST_F(Scripts, AReferenceIntoARemovedObjectIsAScriptError) {

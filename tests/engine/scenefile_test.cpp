@@ -471,7 +471,8 @@ public:
 
 TEST(AssetManifests, LoadEveryKindWithItsFields) {
     eng::ProblemList problems;
-    auto library = eng::loadAssetLibrary(kFixtures, problems);
+    auto library = std::make_shared<eng::AssetLibrary>();
+    eng::loadAssetManifest(kFixtures / "assets" / "library.json", kFixtures, *library, problems);
     EXPECT_THAT(texts(problems.errors()), ElementsAre());
     // The files are not there yet: content comes later than the manifests.
     EXPECT_THAT(texts(problems.warnings()),
