@@ -30,6 +30,10 @@ public:
     void problem(const GameObject& where, std::string message);
     // A problem of the scene as a whole.
     void problem(std::string message);
+    // The object a reference field of the scene names (its fields are still null before attaching).
+    const GameObject* reference(const Component& holder, std::string_view field, size_t index = 0) const {
+        return scene_.reference(holder, field, index);
+    }
 
 private:
     const LoadedScene& scene_;

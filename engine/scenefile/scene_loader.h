@@ -5,9 +5,11 @@
 // the objects and issued their handles.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +37,12 @@ struct LoadedScene {
     ProblemList problems;
     // Where in the scene file each object was written; an object from a prefab maps to its instance.
     std::unordered_map<const GameObject*, std::string> origins;
+    // The object each reference field names, by holder, field and element: the fields themselves
+    // stay null until the engine attaches the content, and checks need to follow them before that.
+    std::map<std::tuple<const Component*, std::string, size_t>, const GameObject*, std::less<>> references;
     bool ok() const { return problems.ok(); }
+    // The object a reference field (or one element of it) names; null when it names nothing.
+    const GameObject* reference(const Component& holder, std::string_view field, size_t index = 0) const;
 };
 
 // Builds everything it can and reports every problem; throws nothing for bad content.
