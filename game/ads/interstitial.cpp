@@ -1,0 +1,7 @@
+#include "game/ads/interstitial.h"
+
+namespace game {
+
+void interstitialRequest(eng::Engine&) {}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/shared/helpers.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
+
+namespace game {
+
+eng::GameObject& requireNamed(eng::Engine& engine, std::string_view name) {
+    if (eng::GameObject* o = engine.find(name)) return *o;
+    throw eng::Fault("no active object named \"" + std::string(name) + "\"");
+}
+
+void clickSound(eng::Engine& engine) { requireNamed(engine, "ClickSound").requireComponent<eng::AudioSource>().play(); }
+
+namespace {
+eng::Routine fadeOut(eng::Ref<eng::Image> fade) {
+    co_await eng::waitSeconds(2);
+    fade->setEnabled(false);
+}
+}  // namespace
+
+void restartFade(eng::Behaviour& owner, eng::Image& fadeScreen) {
+    auto& animator = fadeScreen.gameObject().requireComponent<eng::Animator>();
+    fadeScreen.setEnabled(true);
+    animator.setEnabled(false);
+    animator.setEnabled(true);
+    owner.startRoutine(fadeOut(&fadeScreen));
+}
+
+}  // namespace game
