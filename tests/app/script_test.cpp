@@ -15,6 +15,8 @@ class ContactProbe : public eng::Behaviour {
     ENG_COMPONENT(ContactProbe)
 public:
     int enters = 0, stays = 0, exits = 0;
+    eng::Ref<eng::GameObject> other;
+    void RemoveOther() { engine().destroy(*other); }
     void onTriggerEnter(eng::Collider&) override { ++enters; }
     void onTriggerStay(eng::Collider&) override { ++stays; }
     void onTriggerExit(eng::Collider&) override { ++exits; }
@@ -26,6 +28,8 @@ ENG_REGISTER(ContactProbe) {
     t.field("enters", &ContactProbe::enters);
     t.field("stays", &ContactProbe::stays);
     t.field("exits", &ContactProbe::exits);
+    t.field("other", &ContactProbe::other);
+    t.handler("RemoveOther", &ContactProbe::RemoveOther);
 }
 
 namespace {
@@ -36,10 +40,11 @@ void registerContactScene(eng::Engine& engine) {
         auto content = std::make_unique<eng::SceneContent>();
         auto car = std::make_unique<eng::GameObject>("Car");
         car->addComponent<eng::Rigidbody>();
-        car->addComponent<ContactProbe>();
+        auto& probe = car->addComponent<ContactProbe>();
         car->addChild("Body").addComponent<eng::BoxCollider>();
         auto gate = std::make_unique<eng::GameObject>("Gate");
         gate->addComponent<eng::BoxCollider>().isTrigger = true;
+        content->links.push_back([&probe, g = gate.get()] { probe.other = g; });
         content->roots.push_back(std::move(car));
         content->roots.push_back(std::move(gate));
         return content;
@@ -174,10 +179,11 @@ expect field /Car ContactProbe.enters == 1
 }
 
 TEST_F(Scripts, AReferenceIntoARemovedObjectIsAScriptError) {
-    // The demo's spinner is removed by a plain scene reload; a path into the old one no longer resolves.
-    const Outcome r = run("scene Demo\nactive /Demo false\nscene Demo\nexpect own-active /Demo/Spinner/[0] true\n");
+    const Outcome r = run(
+        "scene Contacts\nexpect exists @ContactProbe.other true\ncall ContactProbe.RemoveOther\nframes 1\n"
+        "expect exists @ContactProbe.other false\nexpect own-active @ContactProbe.other/.. true\n");
     EXPECT_EQ(r.result, app::kScriptError);
-    EXPECT_NE(r.out.find("does not resolve"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, "t.script:6: expect own-active @ContactProbe.other/.. true: \"@ContactProbe.other/..\" does not resolve\n");
 }
 
 }  // namespace
