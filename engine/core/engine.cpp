@@ -29,6 +29,8 @@ Engine::~Engine() {
         for (auto& r : *list)
             if (r->activeInHierarchy_) deactivate(*r);
         for (auto& r : *list) teardown(*r);
+        // Handles go stale before the objects go, so that statics holding them read null.
+        for (auto& r : *list) detach(*r);
         list->clear();
     }
     store_->flush();

@@ -171,6 +171,15 @@ TEST_F(Lifecycle, RemovalAtTheEndOfTheFrameAndWeakHandles) {
     EXPECT_THROW((void)rr->enabled(), eng::Fault);
 }
 
+TEST(Handles, OutliveTheirEngineAsNull) {
+    eng::Ref<GameObject> kept;
+    {
+        Engine engine;
+        kept = &engine.createObject("Left behind");
+    }
+    EXPECT_FALSE(kept);
+}
+
 TEST_F(Lifecycle, RemovalAfterAScaledDelay) {
     GameObject& o = engine.createObject("O");
     eng::Ref<GameObject> ro(&o);
