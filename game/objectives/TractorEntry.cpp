@@ -100,5 +100,9 @@ static const bool kEntryDataChecked = eng::registerSceneCheck("GamePlay", [](con
     const eng::GameObject* door = game::namedIn(scene, "DoorTrigger");
     if (!door || !door->compareTag("DoorTrigger") || !door->getComponent<eng::Collider>())
         report.problem("needs a trigger collider named and tagged \"DoorTrigger\"");
-    if (game::componentsIn<TractorEntry>(scene).size() != 1) report.problem("needs exactly one TractorEntry");
+    const auto entries = game::componentsIn<TractorEntry>(scene);
+    if (entries.size() != 1) return report.problem("needs exactly one TractorEntry");
+    const eng::GameObject* rig = report.reference(*entries[0], "Kelm_Cam");
+    if (!rig || !rig->getComponentInChildren<pkg::ChaseCamera>(true))
+        report.problem(entries[0]->gameObject(), "TractorEntry.Kelm_Cam needs a camera rig with a ChaseCamera");
 });
