@@ -713,7 +713,8 @@ void Engine::reportFault(const Object* where, std::string_view callback, std::st
             place = (c->owner_ ? c->owner_->path() : std::string("?")) + " " + c->type().name;
         else if (auto* o = dynamic_cast<const GameObject*>(where))
             place = o->path();
-        std::string key = place + "|" + std::string(callback);
+        // Once per place, callback and message: a fault repeated every frame logs one line.
+        std::string key = place + "|" + std::string(callback) + "|" + std::string(message);
         if (faultsLogged_.insert(key).second)
             spdlog::error("scene-data fault in {} ({}): {}", place.empty() ? "the engine" : place, callback, message);
     } catch (...) {
