@@ -1,0 +1,7 @@
+#include "game/ads/banner.h"
+
+namespace game {
+
+void topBannerRequest(eng::Engine&) {}
+
+}  // namespace game
