@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/demo_scene.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/content_scenes.h"
 
@@ -64,7 +65,9 @@ Host::Host(const HostOptions& options)
     auto logger = spdlog::default_logger();
     logger->sinks().push_back(capture_);
     logger->set_level(spdlog::level::debug);
-    engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{.store = store_.get(), .platform = &platform_});
+    physics_ = std::make_unique<eng::BulletWorld>();
+    engine_ = std::make_unique<eng::Engine>(
+        eng::EngineConfig{.store = store_.get(), .platform = &platform_, .physics = physics_.get()});
     registerDemoScene(*engine_);
     if (!options.fixtures.empty()) {
         std::filesystem::path root = options.fixtures;

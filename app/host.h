@@ -41,6 +41,7 @@ private:
     std::unique_ptr<eng::Store> store_;
     eng::RecordingPlatform platform_;
     std::shared_ptr<const eng::AssetLibrary> assets_;
+    std::unique_ptr<eng::PhysicsWorld> physics_;  // outlives the engine, whose colliders leave it last
     std::unique_ptr<eng::Engine> engine_;
     struct LogCapture;
     std::shared_ptr<LogCapture> capture_;

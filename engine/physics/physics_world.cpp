@@ -60,6 +60,10 @@ PhysicsWorld::Pair PhysicsWorld::makePair(const Collider& a, const Collider& b) 
     return {x, y};
 }
 
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3&, const glm::vec3&, float, bool) const {
+    return std::nullopt;
+}
+
 void PhysicsWorld::beginContact(Collider& a, Collider& b) {
     const Pair p = makePair(a, b);
     if (std::find(forced_.begin(), forced_.end(), p) == forced_.end()) forced_.push_back(p);

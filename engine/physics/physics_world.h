@@ -8,6 +8,7 @@
 // pairs touch without any simulation (beginContact / endContact).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,6 +20,7 @@ namespace eng {
 class Collider;
 class Rigidbody;
 class GameObject;
+class Wheel;
 
 // What a solid contact tells each side about the other.
 struct Collision {
@@ -26,6 +28,14 @@ struct Collision {
     Rigidbody* rigidbody = nullptr;
     GameObject* gameObject = nullptr;
     glm::vec3 relativeVelocity{0};
+};
+
+// The nearest collider a ray meets.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0};
+    glm::vec3 normal{0};
+    float distance = 0;
 };
 
 class PhysicsWorld {
@@ -40,6 +50,14 @@ public:
     virtual void addBody(Rigidbody&) {}
     virtual void removeBody(Rigidbody&) {}
     virtual void bodyChanged(Rigidbody&) {}
+    // Wheels cast to the ground from their body each step (worlds without them ignore wheels).
+    virtual void addWheel(Wheel&) {}
+    virtual void removeWheel(Wheel&) {}
+
+    // The first collider along the ray within maxDistance; triggers only if asked. `direction` need
+    // not be unit length. A world that simulates nothing hits nothing.
+    virtual std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                              bool hitTriggers = false) const;
 
     // Contacts made by hand (scripts, tests), kept until ended, merged with the simulated ones.
     void beginContact(Collider& a, Collider& b);

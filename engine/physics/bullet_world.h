@@ -1,0 +1,41 @@
+#pragma once
+// The physics world on Bullet. Bodies are Bullet rigid bodies whose shape is the compound of the
+// solid colliders attached to them; every trigger and every collider without a body is a Bullet
+// object of its own. Only colliders, bodies and wheels that are running are in the Bullet world,
+// so inactive levels cost a step nothing. Bullet's headers stay inside this module.
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/physics/physics_world.h"
+
+namespace eng {
+
+class BulletWorld final : public PhysicsWorld {
+public:
+    BulletWorld();
+    ~BulletWorld() override;
+
+    void addCollider(Collider& c) override;
+    void addBody(Rigidbody& rb) override;
+    void removeBody(Rigidbody& rb) override;
+    void bodyChanged(Rigidbody& rb) override;
+    void addWheel(Wheel& w) override;
+    void removeWheel(Wheel& w) override;
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      bool hitTriggers = false) const override;
+
+    // Objects in the Bullet world (tests and benchmarks check what a step has to look at).
+    size_t collisionObjects() const;
+
+protected:
+    void simulate(float dt) override;
+    void collectContacts(std::vector<Pair>& out) override;
+    void colliderRemoved(Collider& c) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
