@@ -44,6 +44,7 @@ void registerContactScene(eng::Engine& engine) {
         car->addChild("Body").addComponent<eng::BoxCollider>();
         auto gate = std::make_unique<eng::GameObject>("Gate");
         gate->addComponent<eng::BoxCollider>().isTrigger = true;
+        gate->transform().setPosition({0, 0, 10});  // apart: only the script makes them touch
         content->links.push_back([&probe, g = gate.get()] { probe.other = g; });
         content->roots.push_back(std::move(car));
         content->roots.push_back(std::move(gate));
