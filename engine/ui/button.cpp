@@ -5,7 +5,7 @@ namespace eng {
 bool Button::press() {
     if (!pointerDown()) return false;
     pointerUp();
-    raise(onClick);
+    click();
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     bool press();
     bool pointerDown() { return raise(onPointerDown); }
     bool pointerUp() { return raise(onPointerUp); }
+    // The last step of a press: a pointer released over the button it went down on.
+    bool click() { return raise(onClick); }
 
 private:
     bool raise(const EventList& list);

@@ -2,12 +2,47 @@
 // What the renderer draws from: mesh renderers, cameras and lights. Data only; the windowed build
 // reads it, headless runs keep it.
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/typeinfo.h"
 
 namespace eng {
+
+// Behaviours of one type that are running, kept through onEnable and onDisable. Leaving swaps
+// with the last entry, so it costs the same however long the list is.
+template <class T>
+class RunningList {
+public:
+    const std::vector<T*>& items() const { return items_; }
+    void enter(T& t, size_t& slot) {
+        slot = items_.size();
+        items_.push_back(&t);
+    }
+    void leave(size_t slot) {
+        items_[slot] = items_.back();
+        items_[slot]->listSlot_ = slot;
+        items_.pop_back();
+    }
+
+private:
+    std::vector<T*> items_;
+};
+
+class MeshRenderer;
+class Camera;
+class Light;
+
+// What is running of the render data, one per engine, so that drawing a frame visits what can be
+// seen and never the inactive levels.
+struct RenderList {
+    static RenderList& of(Engine& engine);
+    RunningList<MeshRenderer> meshes;
+    RunningList<Camera> cameras;
+    RunningList<Light> lights;
+};
 
 // A mesh drawn with a material. Disabled: not drawn.
 class MeshRenderer : public Behaviour {
@@ -17,6 +52,13 @@ public:
     AssetRef<Material> material;
     glm::vec2 textureOffset{0.0f};  // shifts the material's main texture, in texture widths
     glm::vec4 color{1.0f};          // tint over the material's colour
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RunningList<MeshRenderer>;
+    size_t listSlot_ = 0;  // position in the running list while running; a copy's is set when it runs
 };
 
 class Camera : public Behaviour {
@@ -26,6 +68,13 @@ public:
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     float depth = 0.0f;  // cameras draw in rising depth order, the highest on top
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RunningList<Camera>;
+    size_t listSlot_ = 0;
 };
 
 class Light : public Behaviour {
@@ -35,6 +84,13 @@ public:
     float intensity = 1.0f;
     glm::vec4 ambient{0.2f, 0.2f, 0.2f, 1.0f};  // added to everything the light does not reach
     bool directional = true;                    // else a point light at the object
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RunningList<Light>;
+    size_t listSlot_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/render/ui_pointer.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+const UiElement* controlAt(const UiView& view, glm::vec2 p) {
+    const int i = view.controlOf(view.hit(p));
+    return i < 0 ? nullptr : &view.elements[static_cast<size_t>(i)];
+}
+
+const UiElement* elementOf(const UiView& view, const GameObject* o) {
+    for (const UiElement& e : view.elements)
+        if (e.object == o) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+float trackValue(const UiElement& e, glm::vec2 p, float handle) {
+    const glm::vec2 size = e.max - e.min;
+    const bool vertical = size.y > size.x;
+    const float length = (vertical ? size.y : size.x) * (1.0f - handle);
+    if (length <= 0) return 0.0f;
+    const float along = vertical ? e.max.y - p.y : p.x - e.min.x;
+    const float half = (vertical ? size.y : size.x) * handle * 0.5f;
+    return std::clamp((along - half) / length, 0.0f, 1.0f);
+}
+
+void UiPointer::down(const UiView& view, glm::vec2 p) {
+    button_ = nullptr;
+    dragged_ = nullptr;
+    const UiElement* c = controlAt(view, p);
+    if (!c) return;
+    if (c->button) {
+        if (c->button->pointerDown()) button_ = c->button;
+    } else {
+        dragged_ = c->object;
+        drag(view, p);
+    }
+}
+
+void UiPointer::move(const UiView& view, glm::vec2 p) {
+    const UiElement* c = controlAt(view, p);
+    hovered_ = c ? c->object : nullptr;
+    drag(view, p);
+}
+
+void UiPointer::up(const UiView& view, glm::vec2 p) {
+    dragged_ = nullptr;
+    Button* b = button_.get();
+    button_ = nullptr;
+    if (!b || !b->pointerUp()) return;
+    const UiElement* c = controlAt(view, p);
+    if (c && c->button == b) b->click();
+}
+
+void UiPointer::drag(const UiView& view, glm::vec2 p) {
+    const UiElement* e = elementOf(view, dragged_.get());
+    if (!e) return;
+    if (e->slider) {
+        Slider& s = *e->slider;
+        s.setValue(s.minValue() + trackValue(*e, p) * (s.maxValue() - s.minValue()));
+    } else if (e->scrollbar) {
+        e->scrollbar->setValue(trackValue(*e, p, e->scrollbar->size()));
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// The player's pointer (a mouse or a finger) over the UI. It goes down on the top-most element that
+// catches it and acts on the control that element belongs to: a button gets pointer-down, then
+// pointer-up and, when released over it, the click, through the same Button calls scripts use; a
+// slider or a scrollbar follows the pointer while it is held.
+
+#include <glm/glm.hpp>
+
+#include "engine/render/ui_view.h"
+
+namespace eng {
+
+class UiPointer {
+public:
+    void down(const UiView& view, glm::vec2 p);
+    void move(const UiView& view, glm::vec2 p);
+    void up(const UiView& view, glm::vec2 p);
+
+    // For the looks: the control under the pointer, and the button held down.
+    const GameObject* hovered() const { return hovered_.get(); }
+    const Button* held() const { return button_.get(); }
+
+private:
+    void drag(const UiView& view, glm::vec2 p);
+
+    Ref<GameObject> hovered_;
+    Ref<Button> button_;
+    Ref<GameObject> dragged_;  // the slider's or scrollbar's object
+};
+
+// Where along a control's track the pointer is, 0 to 1: left to right, or bottom to top for a
+// track taller than it is wide. A scrollbar's handle takes up `handle` of the track.
+float trackValue(const UiElement& e, glm::vec2 p, float handle = 0.0f);
+
+}  // namespace eng

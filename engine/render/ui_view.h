@@ -1,0 +1,53 @@
+#pragma once
+// The UI as a window shows it: every active object under a running canvas with its rectangle in
+// window pixels, back to front (canvases by sorting order, then depth first in scene order).
+// Drawing and the pointer both work from this list, so what is hit is what is seen.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+
+class Engine;
+
+struct UiElement {
+    GameObject* object;
+    glm::vec2 min, max;  // window pixels, origin at the top left, +Y down
+    float scale;         // pixels per canvas unit
+    int parent;          // the nearest enclosing element of the same canvas, -1 for the canvas itself
+    // Those of its components that are running; null otherwise.
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+    Scrollbar* scrollbar = nullptr;
+
+    bool contains(glm::vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool isControl() const { return button || slider || scrollbar; }
+};
+
+struct UiView {
+    glm::vec2 window{0.0f};
+    std::vector<UiElement> elements;
+
+    // The top-most element under `p` that catches the pointer (an image or a control); -1 if none.
+    int hit(glm::vec2 p) const;
+    // The control an element belongs to: itself or its nearest enclosing control; -1 if none.
+    int controlOf(int element) const;
+};
+
+// Pixels per canvas unit: the whole reference resolution fits in the window, and the canvas
+// grows along the other axis, so that anchored elements follow the window's edges at any ratio.
+float canvasScale(glm::vec2 reference, glm::vec2 window);
+
+UiView layoutUi(Engine& engine, glm::vec2 window);
+
+}  // namespace eng

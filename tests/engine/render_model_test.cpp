@@ -1,0 +1,347 @@
+// What the windowed build draws and how the pointer acts, worked out without a window: the
+// primitive meshes, the running render lists, batches and culling, the UI layout and the pointer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/primitives.h"
+#include "engine/render/scene_view.h"
+#include "engine/render/ui_pointer.h"
+#include "engine/render/ui_view.h"
+
+namespace {
+
+using eng::GameObject;
+
+// ---------------------------------------------------------------- primitive meshes
+
+TEST(Primitives, EveryTriangleFacesTheWayItsNormalsPoint) {
+    for (const char* name : {"cube", "sphere", "cylinder", "plane", "quad"}) {
+        SCOPED_TRACE(name);
+        const auto mesh = eng::primitiveMesh(name);
+        ASSERT_TRUE(mesh);
+        ASSERT_GT(mesh->triangles(), 0u);
+        ASSERT_EQ(mesh->indices.size() % 3, 0u);
+        for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+            const auto& a = mesh->vertices.at(mesh->indices[t]);
+            const auto& b = mesh->vertices.at(mesh->indices[t + 1]);
+            const auto& c = mesh->vertices.at(mesh->indices[t + 2]);
+            const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(face) < 1e-7f) continue;  // the sphere's poles
+            EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << t / 3;
+        }
+        for (const auto& v : mesh->vertices) EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    }
+}
+
+TEST(Primitives, SizesAreThoseLevelsAreLaidOutWith) {
+    struct Case {
+        const char* name;
+        glm::vec3 extent;  // half size along each axis
+    };
+    for (const Case& c : {Case{"cube", {0.5f, 0.5f, 0.5f}}, Case{"sphere", {0.5f, 0.5f, 0.5f}},
+                          Case{"cylinder", {0.5f, 1.0f, 0.5f}}, Case{"plane", {5.0f, 0.0f, 5.0f}},
+                          Case{"quad", {0.5f, 0.5f, 0.0f}}}) {
+        SCOPED_TRACE(c.name);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        const auto mesh = eng::primitiveMesh(c.name);
+        for (const auto& v : mesh->vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(hi[axis], c.extent[axis], 1e-4f);
+            EXPECT_NEAR(lo[axis], -c.extent[axis], 1e-4f);
+        }
+    }
+    EXPECT_FALSE(eng::primitiveMesh("teapot"));
+    EXPECT_FALSE(eng::primitiveMesh(""));
+}
+
+TEST(Primitives, TheQuadFacesACameraBehindItAndIsNotMirrored) {
+    const auto quad = eng::primitiveMesh("quad");
+    for (const auto& v : quad->vertices) {
+        EXPECT_EQ(v.normal, glm::vec3(0, 0, -1));
+        EXPECT_EQ(v.uv.x, v.position.x + 0.5f);  // left to right as seen from -Z, with +X on the right
+        EXPECT_EQ(v.uv.y, v.position.y + 0.5f);
+    }
+}
+
+// ---------------------------------------------------------------- render lists, batches, culling
+
+class SceneViewTest : public ::testing::Test {
+protected:
+    eng::Engine engine;
+    eng::RenderList& list = eng::RenderList::of(engine);
+    std::shared_ptr<eng::Mesh> cube = named<eng::Mesh>("Cube");
+    std::shared_ptr<eng::Mesh> ball = named<eng::Mesh>("Ball");
+    std::shared_ptr<eng::Material> soil = named<eng::Material>("Soil");
+    std::shared_ptr<eng::Material> paint = named<eng::Material>("Paint");
+
+    template <class T>
+    static std::shared_ptr<T> named(const char* name) {
+        auto a = std::make_shared<T>();
+        a->name = name;
+        return a;
+    }
+    eng::MeshRenderer& renderer(GameObject& o, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> m) {
+        auto& r = o.addComponent<eng::MeshRenderer>();
+        r.mesh = std::move(mesh);
+        r.material = std::move(m);
+        return r;
+    }
+    GameObject& at(glm::vec3 p, GameObject* parent = nullptr) {
+        GameObject& o = engine.createObject("Thing", parent);
+        o.transform().setLocalPosition(p);
+        return o;
+    }
+    // A camera at the origin looking along +Z.
+    glm::mat4 viewProjection() {
+        const eng::View v = eng::cameraView(list, 16.0f / 9.0f);
+        return v.projection * v.view;
+    }
+    std::vector<eng::Batch> batches() {
+        return eng::visibleBatches(list, viewProjection(), [](const eng::Mesh&) { return 0.5f; });
+    }
+    void SetUp() override { engine.createObject("Eye").addComponent<eng::Camera>(); }
+};
+
+TEST_F(SceneViewTest, OneBatchPerMeshAndMaterialHoweverManyObjects) {
+    for (int i = 0; i < 50; ++i) renderer(at({0, 0, 10.0f + i}), cube, soil);
+    for (int i = 0; i < 7; ++i) renderer(at({1, 0, 10}), ball, soil);
+    renderer(at({-1, 0, 10}), cube, paint).color = {1, 0, 0, 1};
+    const auto b = batches();
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].instances.size(), 50u);
+    EXPECT_EQ(b[1].instances.size(), 7u);
+    EXPECT_EQ(b[2].instances.size(), 1u);
+    EXPECT_EQ(b[2].material, paint.get());
+    EXPECT_EQ(b[0].instances[3].model[3], glm::vec4(0, 0, 13, 1));
+}
+
+TEST_F(SceneViewTest, InactiveAndDisabledRenderersAreNeverVisited) {
+    GameObject& level = engine.createObject("Level");
+    for (int i = 0; i < 100; ++i) renderer(at({0, 0, 10}, &level), cube, soil);
+    auto& lone = renderer(at({0, 0, 10}), cube, soil);
+    EXPECT_EQ(list.meshes.items().size(), 101u);
+    level.setActive(false);
+    EXPECT_EQ(list.meshes.items().size(), 1u);
+    EXPECT_EQ(list.meshes.items()[0], &lone);
+    lone.setEnabled(false);
+    EXPECT_TRUE(list.meshes.items().empty());
+    EXPECT_TRUE(batches().empty());
+    level.setActive(true);
+    EXPECT_EQ(batches().at(0).instances.size(), 100u);
+    engine.destroy(level);
+    engine.frame(1.0f / 60);
+    EXPECT_TRUE(list.meshes.items().empty());
+}
+
+TEST_F(SceneViewTest, WhatTheCameraCannotSeeIsNotDrawn) {
+    renderer(at({0, 0, 10}), cube, soil);     // ahead
+    renderer(at({0, 0, -10}), cube, soil);    // behind
+    renderer(at({500, 0, 10}), cube, soil);   // far to the right
+    renderer(at({0, 0, 2000}), cube, soil);   // past the far clip
+    renderer(at({0, 0, 0.1f}), cube, soil);   // around the eye, bounds reach into view
+    EXPECT_EQ(batches().at(0).instances.size(), 2u);
+}
+
+TEST_F(SceneViewTest, TheCameraLooksAlongItsForwardWithRightOnTheRight) {
+    GameObject& eye2 = engine.createObject("Top");
+    auto& top = eye2.addComponent<eng::Camera>();
+    top.depth = 5;
+    eye2.transform().setLocalEulerAngles({0, 90, 0});  // now looking along +X, right is -Z
+    const auto ndc = [&](glm::vec3 p) {
+        const glm::vec4 c = viewProjection() * glm::vec4(p, 1);
+        return glm::vec3(c) / c.w;
+    };
+    EXPECT_NEAR(ndc({10, 0, 0}).x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ndc({10, 0, 0}).y, 0.0f, 1e-4f);
+    EXPECT_GT(ndc({10, 0, -2}).x, 0.1f);
+    EXPECT_GT(ndc({10, 2, 0}).y, 0.1f);
+    EXPECT_LT(ndc({10, 0, 0}).z, 1.0f);
+    top.setEnabled(false);  // back to the camera along +Z
+    EXPECT_NEAR(ndc({0, 0, 10}).x, 0.0f, 1e-4f);
+    EXPECT_GT(ndc({2, 0, 10}).x, 0.1f);
+}
+
+TEST_F(SceneViewTest, TheSunIsTheFirstRunningDirectionalLight) {
+    GameObject& lamp = engine.createObject("Lamp");
+    lamp.addComponent<eng::Light>().directional = false;
+    GameObject& sunObject = engine.createObject("Sun");
+    auto& light = sunObject.addComponent<eng::Light>();
+    light.intensity = 0.5f;
+    light.ambient = {0.1f, 0.2f, 0.3f, 1};
+    sunObject.transform().setLocalEulerAngles({90, 0, 0});  // shining straight down
+    const eng::Sun sun = eng::sunOf(list);
+    EXPECT_NEAR(sun.direction.y, -1.0f, 1e-5f);
+    EXPECT_EQ(sun.color, glm::vec3(0.5f));
+    EXPECT_EQ(sun.ambient, glm::vec3(0.1f, 0.2f, 0.3f));
+}
+
+// ---------------------------------------------------------------- UI layout and the pointer
+
+// The far end of the bindings: records what was called.
+class PointerProbe : public eng::Behaviour {
+    ENG_COMPONENT(PointerProbe)
+public:
+    std::vector<std::string> calls;
+    void Down() { calls.push_back("down"); }
+    void Up() { calls.push_back("up"); }
+    void Click() { calls.push_back("click"); }
+};
+
+ENG_REGISTER(PointerProbe) {
+    t.handler("Down", &PointerProbe::Down);
+    t.handler("Up", &PointerProbe::Up);
+    t.handler("Click", &PointerProbe::Click);
+}
+
+class PointerTest : public ::testing::Test {
+protected:
+    eng::Engine engine;
+    GameObject& canvasObject = engine.createObject("Canvas");
+    eng::Canvas& canvas = canvasObject.addComponent<eng::Canvas>();  // 1920 x 1080
+    PointerProbe& probe = engine.createObject("Probe").addComponent<PointerProbe>();
+    eng::UiPointer pointer;
+    glm::vec2 window{1280, 720};
+
+    GameObject& element(const char* name, glm::vec2 anchor, glm::vec2 size, GameObject* parent = nullptr) {
+        GameObject& o = engine.createObject(name, parent ? parent : &canvasObject);
+        auto& rt = o.addComponent<eng::RectTransform>();
+        rt.anchorMin = rt.anchorMax = anchor;
+        rt.sizeDelta = size;
+        return o;
+    }
+    eng::Button& button(const char* name, glm::vec2 anchor) {
+        GameObject& o = element(name, anchor, {200, 100});
+        o.addComponent<eng::Image>();
+        auto& b = o.addComponent<eng::Button>();
+        const auto bind = [&](eng::EventList& l, const char* h) {
+            l.bindings.push_back({&probe.gameObject(), &PointerProbe::staticType(), PointerProbe::staticType().handler(h), {}, {}});
+        };
+        bind(b.onPointerDown, "Down");
+        bind(b.onPointerUp, "Up");
+        bind(b.onClick, "Click");
+        return b;
+    }
+    const eng::UiElement& find(const GameObject& o) {
+        view = eng::layoutUi(engine, window);
+        for (const auto& e : view.elements)
+            if (e.object == &o) return e;
+        throw std::runtime_error("not laid out: " + o.name());
+    }
+    glm::vec2 centre(const GameObject& o) {
+        const auto& e = find(o);
+        return (e.min + e.max) * 0.5f;
+    }
+    void click(glm::vec2 at, glm::vec2 releaseAt) {
+        view = eng::layoutUi(engine, window);
+        pointer.down(view, at);
+        pointer.move(view, releaseAt);
+        pointer.up(view, releaseAt);
+    }
+    void click(glm::vec2 at) { click(at, at); }
+    eng::UiView view;
+};
+
+TEST_F(PointerTest, TheLayoutScalesWithTheWindowAndFollowsItsEdges) {
+    GameObject& corner = element("Corner", {1, 1}, {100, 100});  // anchored to the top right
+    struct Case {
+        glm::vec2 window;
+        float scale;
+    };
+    for (const Case& c : {Case{{1920, 1080}, 1.0f}, Case{{1280, 720}, 2.0f / 3}, Case{{1024, 768}, 1024.0f / 1920},
+                          Case{{720, 1280}, 0.375f}}) {
+        window = c.window;
+        const auto& e = find(corner);
+        EXPECT_FLOAT_EQ(e.scale, c.scale);
+        EXPECT_NEAR(e.max.x, c.window.x + 50 * c.scale, 1e-3f);  // centred on the corner
+        EXPECT_NEAR(e.min.y, -50 * c.scale, 1e-3f);
+    }
+}
+
+TEST_F(PointerTest, APressGoesDownUpAndClicksThroughTheButton) {
+    auto& play = button("Play", {0.5f, 0.5f});
+    click(centre(play.gameObject()));
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"down", "up", "click"}));
+    probe.calls.clear();
+    // Dragged off before release: no click, as players expect.
+    click(centre(play.gameObject()), {10, 10});
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(PointerTest, OnlyReachableButtonsArePressed) {
+    auto& play = button("Play", {0.5f, 0.5f});
+    const glm::vec2 at = centre(play.gameObject());
+    play.interactable = false;
+    click(at);
+    play.interactable = true;
+    play.gameObject().setActive(false);
+    click(at);
+    play.gameObject().setActive(true);
+    canvas.setEnabled(false);
+    click(at);
+    EXPECT_TRUE(probe.calls.empty());
+    canvas.setEnabled(true);
+    click(at);
+    EXPECT_EQ(probe.calls.size(), 3u);
+}
+
+TEST_F(PointerTest, TheTopMostElementTakesThePointer) {
+    auto& play = button("Play", {0.5f, 0.5f});
+    GameObject& label = element("Label", {0.5f, 0.5f}, {50, 20}, &play.gameObject());
+    label.addComponent<eng::Text>().text = "Play";
+    click(centre(label));  // a button's own children press it
+    EXPECT_EQ(probe.calls.size(), 3u);
+    GameObject& shade = element("Shade", {0.5f, 0.5f}, {1920, 1080});
+    shade.addComponent<eng::Image>();
+    click(centre(label));  // a dialog's shade over it catches the pointer
+    EXPECT_EQ(probe.calls.size(), 3u);
+    // A later canvas of a lower sorting order is drawn, and hit, underneath.
+    canvas.sortingOrder = 1;
+    GameObject& under = engine.createObject("Under");
+    under.addComponent<eng::Canvas>();
+    under.addComponent<eng::Image>();
+    click(centre(label));
+    EXPECT_EQ(probe.calls.size(), 3u);
+    shade.setActive(false);
+    click(centre(label));
+    EXPECT_EQ(probe.calls.size(), 6u);
+    EXPECT_EQ(find(under).min, glm::vec2(0));
+}
+
+TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
+    GameObject& so = element("Volume", {0.5f, 0.5f}, {600, 40});
+    auto& slider = so.addComponent<eng::Slider>();
+    slider.setMaxValue(10);
+    GameObject& bo = element("Strip", {0.1f, 0.5f}, {40, 600});
+    auto& bar = bo.addComponent<eng::Scrollbar>();
+    bar.setSize(0.5f);
+    const auto& s = find(so);
+    view = eng::layoutUi(engine, window);
+    pointer.down(view, {s.min.x + (s.max.x - s.min.x) * 0.25f, (s.min.y + s.max.y) / 2});
+    EXPECT_FLOAT_EQ(slider.value(), 2.5f);
+    pointer.move(view, {s.max.x + 100, 0});  // held: follows off the control too, to its end
+    EXPECT_FLOAT_EQ(slider.value(), 10.0f);
+    pointer.up(view, {s.max.x + 100, 0});
+    pointer.move(view, {s.min.x, (s.min.y + s.max.y) / 2});
+    EXPECT_FLOAT_EQ(slider.value(), 10.0f);  // released: no longer follows
+
+    const auto& b = find(bo);
+    view = eng::layoutUi(engine, window);
+    const float x = (b.min.x + b.max.x) / 2;
+    pointer.down(view, {x, b.max.y - 1});  // the bottom: a vertical bar runs bottom to top
+    EXPECT_FLOAT_EQ(bar.value(), 0.0f);
+    pointer.move(view, {x, (b.min.y + b.max.y) / 2});
+    EXPECT_NEAR(bar.value(), 0.5f, 1e-4f);
+    pointer.move(view, {x, b.min.y + (b.max.y - b.min.y) * 0.25f});  // the handle's centre at 3/4 up
+    EXPECT_NEAR(bar.value(), 1.0f, 1e-4f);
+}
+
+}  // namespace
