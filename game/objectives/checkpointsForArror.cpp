@@ -1,0 +1,3 @@
+#include "game/objectives/checkpointsForArror.h"
+
+ENG_REGISTER(checkpointsForArror) { t.field("checks", &checkpointsForArror::checks); }

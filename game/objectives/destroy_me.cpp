@@ -1,0 +1,10 @@
+#include "game/objectives/destroy_me.h"
+
+#include "game/gameplay/UIScript.h"
+#include "game/objectives/hit_by.h"
+
+void destroy_me::onCollisionEnter(eng::Collision& collision) {
+    if (game::hitBy(collision).compareTag("Player")) UIScript::instance->FailFunction();
+}
+
+ENG_REGISTER(destroy_me) {}
