@@ -291,19 +291,20 @@ TEST(SceneFileInEngine, AFileWithProblemsIsNotEntered) {
 }
 
 TEST(SceneFileInEngine, ContentScenesAreRegisteredByNameWithTheirBuildIndices) {
+    // A content folder without scenes: each is looked for where the build's scenes live.
+    const fs::path empty = fs::temp_directory_path() / ("fl-nocontent-" + std::to_string(::getpid())) / "content";
     eng::Engine engine;
-    eng::registerContentScenes(engine, kFixtures, fixtureAssets());
+    eng::registerContentScenes(engine, empty, fixtureAssets());
     ASSERT_NE(engine.scenes().find(1), nullptr);
     EXPECT_EQ(engine.scenes().find(0)->name, "Splash");
     EXPECT_EQ(engine.scenes().find(1)->name, "Menu");
     EXPECT_EQ(engine.scenes().find(2)->name, "GamePlay");
-    // Fixtures hold no Splash scene: its file is looked for where the build's scenes live.
     EXPECT_THROW(
         {
             try {
                 engine.enterScene("Splash");
             } catch (const eng::SceneFileError& e) {
-                EXPECT_EQ(std::string(e.what()), "fixtures/scenes/Splash.json: the file is missing");
+                EXPECT_EQ(std::string(e.what()), "content/scenes/Splash.json: the file is missing");
                 throw;
             }
         },
