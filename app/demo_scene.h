@@ -1,6 +1,7 @@
 #pragma once
 // A small scene built in code that shows the engine loop working: a turning object, a delayed call
-// and a routine, each reporting what it did.
+// and a routine, each reporting what it did; a yard of primitives under a sky and a UI canvas to
+// look at and click in a window.
 
 #include "engine/core/engine.h"
 

@@ -73,11 +73,13 @@ Host::Host(const HostOptions& options)
         std::filesystem::path root = options.fixtures;
         if (root.filename() == "scenes") root = root.parent_path();
         assets_ = libraryOf(root);
+        assetRoots_.push_back(root);
         registerFixtures(*engine_, root, assets_);
     }
     // The build's scenes, but for those a fixture stands in for.
     const std::filesystem::path content = options.contentDir.empty() ? FL_CONTENT_DIR : options.contentDir;
     auto contentAssets = libraryOf(content);
+    assetRoots_.push_back(content);
     if (!assets_) assets_ = contentAssets;
     for (const auto& b : eng::buildScenes())
         if (!engine_->scenes().find(b.name))
@@ -88,6 +90,16 @@ Host::~Host() {
     engine_.reset();
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), capture_), sinks.end());
+}
+
+void Host::focusLost() {
+    engine_->store().flush();
+    const eng::TypeInfo* ui = eng::TypeRegistry::get().find("UIScript");
+    const eng::HandlerInfo* pause = ui ? ui->handler("Btn_Paused") : nullptr;
+    auto* running = ui && ui->singleton ? dynamic_cast<eng::Behaviour*>(ui->singleton()) : nullptr;
+    // A level runs while its UI is up and time goes; a dialog that froze time needs no pause.
+    if (!pause || !running || !running->isActiveAndEnabled() || engine_->time().timeScale == 0) return;
+    engine_->guard(running, "Btn_Paused", [&] { pause->call(*running, {}); });
 }
 
 std::vector<std::string> Host::takeLog() { return capture_->take(); }

@@ -33,6 +33,12 @@ public:
     // The fixtures' assets when there are fixtures, else the content's.
     const eng::AssetLibrary& assets() const { return *assets_; }
     void frame() { engine_->frame(kFrame); }
+    // Folders that asset files (textures, sounds) are looked up in, the fixtures' first.
+    const std::vector<std::filesystem::path>& assetRoots() const { return assetRoots_; }
+
+    // The window lost the focus: the store is committed, and a running level pauses as its pause
+    // button does. Reached through the registry, so the host needs no game headers.
+    void focusLost();
 
     // Every log line since the last call to takeLog, all levels.
     std::vector<std::string> takeLog();
@@ -41,6 +47,7 @@ private:
     std::unique_ptr<eng::Store> store_;
     eng::RecordingPlatform platform_;
     std::shared_ptr<const eng::AssetLibrary> assets_;
+    std::vector<std::filesystem::path> assetRoots_;
     std::unique_ptr<eng::PhysicsWorld> physics_;  // outlives the engine, whose colliders leave it last
     std::unique_ptr<eng::Engine> engine_;
     struct LogCapture;

@@ -11,6 +11,10 @@
 #include "app/demo_scene.h"
 #include "app/host.h"
 #include "app/validate.h"
+#if FL_WINDOWED
+#include "app/display_settings.h"
+#include "app/windowed.h"
+#endif
 
 namespace {
 
@@ -74,12 +78,25 @@ int main(int argc, char** argv) {
     std::string scene = "Demo";
     std::string dataDir;
     std::string fixtures;
-    cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
+    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
     cli.add_option("--scene", scene, "Scene to start in");
     cli.add_option("--data-dir", dataDir, "Folder of the settings store");
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
+#if FL_WINDOWED
+    app::WindowedOptions windowed;
+    std::string size, screenshot;
+    bool fullscreen = false, borderless = false, inWindow = false;
+    auto* full = cli.add_flag("--fullscreen", fullscreen, "Fullscreen, at --size or the saved resolution");
+    auto* border = cli.add_flag("--borderless", borderless, "A borderless window over the whole desktop");
+    cli.add_flag("--windowed", inWindow, "In a window")->excludes(full)->excludes(border);
+    full->excludes(border);
+    cli.add_option("--size", size, "Window size or fullscreen resolution, WxH (e.g. 1280x720)")
+        ->check([](const std::string& s) { return app::parseSize(s) ? "" : "expected WxH, e.g. 1280x720"; });
+    auto* shot = cli.add_option("--screenshot", screenshot, "Take one picture into FILE (PNG) and quit")->type_name("FILE")->excludes(headlessFlag);
+    cli.add_option("--after", windowed.after, "Seconds into the run for --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+#endif
 
     auto* script = cli.add_subcommand("script", "Run an automation script headless");
     std::string scriptFile;
@@ -101,6 +118,20 @@ int main(int argc, char** argv) {
         if (*script) return runScriptCommand(scriptFile, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
         if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+#if FL_WINDOWED
+        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        if (!headless && !display && screenshot.empty())
+            spdlog::warn("no display to open a window on; running headless");
+        if (!headless && (display || !screenshot.empty())) {
+            windowed.scene = scene;
+            if (fullscreen) windowed.mode = eng::WindowMode::Fullscreen;
+            if (borderless) windowed.mode = eng::WindowMode::Borderless;
+            if (inWindow) windowed.mode = eng::WindowMode::Windowed;
+            windowed.size = app::parseSize(size);
+            if (!screenshot.empty()) windowed.screenshot = screenshot;
+            return app::runWindowed(windowed, options);
+        }
+#endif
         return runHeadless(scene, frames, options);
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());

@@ -1,0 +1,167 @@
+#include "app/windowed.h"
+
+#include <SDL.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+
+#include "app/display_settings.h"
+#include "engine/render/audio_out.h"
+#include "engine/render/desktop_input.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/ui_draw.h"
+#include "engine/render/window.h"
+#include "engine/visual/render_data.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame longer than this (a stall, a breakpoint) counts as this long, so the game does not jump.
+constexpr float kLongestFrame = 0.1f;
+
+class Windowed {
+public:
+    Windowed(const WindowedOptions& options, const HostOptions& hostOptions)
+        : options_(options),
+          host_(hostOptions),
+          dataDir_(hostOptions.dataDir),
+          settings_(DisplaySettingsFile::defaultDir()),
+          window_("Furrowline", wanted(settings_.load())),
+          textures_(host_.assetRoots()),
+          renderer_(textures_),
+          ui_(window_, textures_),
+          audio_(host_.assetRoots()) {}
+
+    int run() {
+        host_.engine().enterScene(options_.scene);
+        const auto start = Clock::now();
+        auto last = start;
+        auto settingsChecked = start;
+        while (!quit_ && !host_.platform().quitRequested()) {
+            pollEvents();
+            const auto now = Clock::now();
+            const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            last = now;
+            if (now - settingsChecked > std::chrono::seconds(1)) {
+                settingsChecked = now;
+                if (settings_.changedOnDisk()) window_.apply(settings_.load());
+            }
+            host_.engine().frame(dt);
+            audio_.sync(host_.engine());
+            frameTime_ = frameTime_ * 0.95f + dt * 0.05f;
+            present();
+            if (options_.screenshot && std::chrono::duration<double>(now - start).count() >= options_.after) {
+                return eng::saveScreenshot(*options_.screenshot, window_.drawableSize()) ? 0 : 1;
+            }
+            window_.swap();
+            if (screenshotNow_) savePicture();
+        }
+        return 0;
+    }
+
+private:
+    eng::DisplayMode wanted(eng::DisplayMode m) const {
+        if (options_.mode) m.mode = *options_.mode;
+        if (options_.size) std::tie(m.width, m.height) = *options_.size;
+        return m;
+    }
+
+    eng::UiView layout() {
+        const glm::ivec2 s = window_.size();
+        return eng::layoutUi(host_.engine(), glm::vec2(s));
+    }
+
+    void pollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (ui_.handle(e)) continue;
+            if (e.type == SDL_QUIT) quit_ = true;
+            if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && ownKey(e.key.keysym.sym)) continue;
+            input_.handle(e, host_.engine(), pointer_, [this] { return layout(); });
+        }
+        input_.endEvents(host_.engine());
+    }
+
+    void windowEvent(const SDL_WindowEvent& w) {
+        if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) host_.focusLost();
+        if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_.mode().mode == eng::WindowMode::Windowed) {
+            window_.resized(w.data1, w.data2);
+            settings_.save(window_.mode());
+        }
+    }
+
+    // The desktop's own keys: F3 the overlay, F11 fullscreen and back, F12 a picture.
+    bool ownKey(SDL_Keycode k) {
+        if (k == SDLK_F3) overlay_ = !overlay_;
+        if (k == SDLK_F12) screenshotNow_ = true;
+        if (k == SDLK_F11) {
+            eng::DisplayMode m = window_.mode();
+            m.mode = m.mode == eng::WindowMode::Windowed ? eng::WindowMode::Borderless : eng::WindowMode::Windowed;
+            if (m.mode == eng::WindowMode::Windowed) m = {eng::WindowMode::Windowed, 1280, 720, m.vsync};
+            window_.apply(m);
+            settings_.save(m);
+        }
+        return k == SDLK_F3 || k == SDLK_F11 || k == SDLK_F12;
+    }
+
+    void present() {
+        const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize());
+        ui_.beginFrame();
+        ui_.draw(layout(), pointer_);
+        if (overlay_) ui_.overlay(overlayLines(stats));
+        ui_.endFrame();
+    }
+
+    std::vector<std::string> overlayLines(const eng::FrameStats& s) {
+        eng::Engine& e = host_.engine();
+        return {
+            fmt::format("{:.2f} ms a frame ({:.0f} fps)", frameTime_ * 1000, frameTime_ > 0 ? 1 / frameTime_ : 0),
+            fmt::format("{} draw calls, {} triangles, {} meshes", s.drawCalls, s.triangles, s.instances),
+            fmt::format("{} components updating, {} objects", e.runningUpdates(), e.objectCount()),
+            fmt::format("{} mesh renderers running, {} gamepads", eng::RenderList::of(e).meshes.items().size(), input_.pads()),
+            fmt::format("scene {}, time scale {:.2f}", e.sceneName(), e.time().timeScale),
+        };
+    }
+
+    // F12: a picture of the frame just shown, into the data folder, drawn again without the
+    // overlay, as players want their pictures.
+    void savePicture() {
+        screenshotNow_ = false;
+        const bool overlay = std::exchange(overlay_, false);
+        present();
+        const auto file = dataDir_ / "screenshots" /
+                          fmt::format("furrowline-{:%Y%m%d-%H%M%S}.png", fmt::localtime(std::time(nullptr)));
+        if (eng::saveScreenshot(file, window_.drawableSize())) fmt::print("saved a picture to {}\n", file.string());
+        overlay_ = overlay;
+    }
+
+    WindowedOptions options_;
+    Host host_;
+    std::filesystem::path dataDir_;
+    DisplaySettingsFile settings_;
+    eng::Window window_;
+    eng::TextureCache textures_;
+    eng::Renderer renderer_;
+    eng::UiDrawer ui_;
+    eng::AudioOut audio_;
+    eng::DesktopInput input_;
+    eng::UiPointer pointer_;
+    bool quit_ = false;
+    bool overlay_ = false;
+    bool screenshotNow_ = false;
+    float frameTime_ = 1.0f / 60;
+};
+
+}  // namespace
+
+int runWindowed(const WindowedOptions& options, const HostOptions& host) {
+    return Windowed(options, host).run();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's devices into the engine: keys into the input model, the mouse (and touches, which
+// SDL turns into mouse events) into the pointer, gamepads opened and closed as they come and go.
+
+#include <functional>
+#include <map>
+
+#include "engine/render/gamepad_map.h"
+#include "engine/render/ui_pointer.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace eng {
+
+class Engine;
+
+class DesktopInput {
+public:
+    DesktopInput() = default;
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // `view` lays the UI out as it is now, for the pointer to hit-test.
+    void handle(const SDL_Event& e, Engine& engine, UiPointer& pointer, const std::function<UiView()>& view);
+    // After the frame's events: the pads' keys into the input model.
+    void endEvents(Engine& engine);
+    size_t pads() const { return pads_.size(); }
+
+private:
+    std::map<int, std::pair<_SDL_GameController*, PadState>> pads_;  // by joystick instance
+    HeldKeys padKeys_;
+};
+
+}  // namespace eng

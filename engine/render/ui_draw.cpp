@@ -1,0 +1,243 @@
+#include "engine/render/ui_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <glm/gtc/constants.hpp>
+#include <imgui.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/render/window.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kFontPixels = 48.0f;  // rasterised once, large, and scaled down
+constexpr const char* kFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+ImVec2 im(glm::vec2 v) { return {v.x, v.y}; }
+ImU32 packed(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}); }
+ImTextureID textureId(uint32_t gl) { return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(gl)); }
+
+// The point where a ray from `centre` at `angle` (0 up, clockwise) leaves the rectangle.
+glm::vec2 edgePoint(glm::vec2 centre, float angle, glm::vec2 min, glm::vec2 max) {
+    const glm::vec2 d(std::sin(angle), -std::cos(angle));
+    float t = 1e9f;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(d[axis]) < 1e-6f) continue;
+        const float bound = d[axis] > 0 ? max[axis] : min[axis];
+        t = std::min(t, (bound - centre[axis]) / d[axis]);
+    }
+    return centre + d * std::max(t, 0.0f);
+}
+
+// The outline of what an image shows: its rectangle, cut down to its fill.
+std::vector<glm::vec2> fillOutline(const Image& image, glm::vec2 min, glm::vec2 max) {
+    const float f = image.imageType == Image::Type::Filled ? image.fillAmount() : 1.0f;
+    if (f >= 1.0f || image.imageType == Image::Type::Simple) return {min, {max.x, min.y}, max, {min.x, max.y}};
+    if (f <= 0.0f) return {};
+    using F = Image::FillMethod;
+    if (image.fillMethod == F::Horizontal) {
+        const float x = min.x + (max.x - min.x) * f;
+        return {min, {x, min.y}, {x, max.y}, {min.x, max.y}};
+    }
+    if (image.fillMethod == F::Vertical) {  // from the bottom up
+        const float y = max.y - (max.y - min.y) * f;
+        return {{min.x, y}, {max.x, y}, max, {min.x, max.y}};
+    }
+    // Radial fills sweep clockwise: a full turn from the top about the centre, half a turn from
+    // the left about the bottom middle, a quarter from the top about the bottom-left corner.
+    glm::vec2 centre = (min + max) * 0.5f;
+    float start = 0, sweep = glm::two_pi<float>();
+    if (image.fillMethod == F::Radial180) {
+        centre = {centre.x, max.y};
+        start = -glm::half_pi<float>();
+        sweep = glm::pi<float>();
+    } else if (image.fillMethod == F::Radial90) {
+        centre = {min.x, max.y};
+        sweep = glm::half_pi<float>();
+    }
+    std::vector<glm::vec2> outline{centre};
+    const int steps = std::max(2, static_cast<int>(96 * f * sweep / glm::two_pi<float>()));
+    for (int i = 0; i <= steps; ++i)
+        outline.push_back(edgePoint(centre, start + sweep * f * static_cast<float>(i) / steps, min, max));
+    return outline;
+}
+
+// A convex outline filled as a fan, its texture spread over the whole rectangle.
+void fillFan(ImDrawList& dl, const std::vector<glm::vec2>& outline, glm::vec2 min, glm::vec2 max, uint32_t texture,
+             ImU32 color) {
+    if (outline.size() < 3) return;
+    if (texture) dl.PushTextureID(textureId(texture));
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const auto n = static_cast<int>(outline.size());
+    dl.PrimReserve((n - 2) * 3, n);
+    const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+    for (const glm::vec2& p : outline) {
+        const glm::vec2 uv = texture ? (p - min) / glm::max(max - min, glm::vec2(1e-6f)) : glm::vec2(white.x, white.y);
+        dl.PrimWriteVtx(im(p), im(uv), color);
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+        dl.PrimWriteIdx(base);
+        dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+    if (texture) dl.PopTextureID();
+}
+
+// The looks of a button's own image, as tints over its colour.
+glm::vec4 buttonTint(const UiElement& e, const UiPointer& pointer) {
+    if (!e.button) return glm::vec4(1.0f);
+    if (!e.button->interactable) return {0.78f, 0.78f, 0.78f, 0.5f};
+    const bool hovered = pointer.hovered() == e.object;
+    if (pointer.held() == e.button) return hovered ? glm::vec4(0.78f, 0.78f, 0.78f, 1.0f) : glm::vec4(0.9f);
+    return hovered ? glm::vec4(0.92f, 0.92f, 0.92f, 1.0f) : glm::vec4(1.0f);
+}
+
+}  // namespace
+
+UiDrawer::UiDrawer(Window& window, TextureCache& textures) : textures_(textures) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the overlay's layout is not worth a file
+    io.Fonts->AddFontDefault();
+    for (const char* file : kFonts)
+        if (std::filesystem::exists(file) && (font_ = io.Fonts->AddFontFromFileTTF(file, kFontPixels))) break;
+    if (!font_) {
+        spdlog::warn("no DejaVu font found (tools/setup installs fonts-dejavu-core); texts use the debug font");
+        font_ = io.Fonts->Fonts[0];
+    }
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+UiDrawer::~UiDrawer() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool UiDrawer::handle(const SDL_Event& e) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool mouse = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                       e.type == SDL_MOUSEWHEEL;
+    return (mouse && io.WantCaptureMouse) || ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && io.WantCaptureKeyboard);
+}
+
+void UiDrawer::beginFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void UiDrawer::endFrame() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void UiDrawer::draw(const UiView& view, const UiPointer& pointer) {
+    for (const UiElement& e : view.elements) {
+        if (e.image) drawImage(e, pointer);
+        const bool hovered = pointer.hovered() == e.object;
+        // Built-in looks for controls that bring no graphics of their own.
+        if (e.slider && e.object->childCount() == 0) drawSlider(e, hovered);
+        if (e.scrollbar && e.object->childCount() == 0) drawScrollbar(e, hovered);
+        if (e.text) drawText(e);
+    }
+}
+
+void UiDrawer::drawImage(const UiElement& e, const UiPointer& pointer) {
+    const Image& image = *e.image;
+    glm::vec4 color = image.color * buttonTint(e, pointer);
+    uint32_t texture = 0;
+    if (image.sprite) {
+        texture = image.sprite->texture.empty() ? 0 : textures_.get(image.sprite->texture);
+        if (!texture) color *= image.sprite->color;
+    }
+    if (color.a <= 0.0f) return;
+    fillFan(*ImGui::GetBackgroundDrawList(), fillOutline(image, e.min, e.max), e.min, e.max, texture, packed(color));
+}
+
+void UiDrawer::drawText(const UiElement& e) {
+    const Text& t = *e.text;
+    if (t.text.empty() || t.color.a <= 0.0f) return;
+    const float size = static_cast<float>(t.fontSize) * e.scale;
+    const float width = std::max(e.max.x - e.min.x, 1.0f);
+    // Wrapped into rows that fit the rectangle, each row placed by the alignment.
+    struct Row {
+        const char *begin, *end;
+        float width;
+    };
+    std::vector<Row> rows;
+    const char* p = t.text.data();
+    const char* end = p + t.text.size();
+    while (p < end) {
+        const char* next = font_->CalcWordWrapPositionA(size / font_->FontSize, p, end, width);
+        if (next == p) ++next;  // a word wider than the rectangle still moves on
+        const char* rowEnd = next;
+        while (rowEnd > p && (rowEnd[-1] == ' ' || rowEnd[-1] == '\n')) --rowEnd;
+        rows.push_back({p, rowEnd, font_->CalcTextSizeA(size, FLT_MAX, 0.0f, p, rowEnd).x});
+        p = next;
+        while (p < end && *p == ' ') ++p;
+        if (p < end && *p == '\n') ++p;
+    }
+    const int column = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+    const float height = size * static_cast<float>(rows.size());
+    float y = row == 0 ? e.min.y : row == 1 ? (e.min.y + e.max.y - height) * 0.5f : e.max.y - height;
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    for (const Row& r : rows) {
+        const float x = column == 0 ? e.min.x : column == 1 ? (e.min.x + e.max.x - r.width) * 0.5f : e.max.x - r.width;
+        dl.AddText(font_, size, {x, y}, packed(t.color), r.begin, r.end);
+        y += size;
+    }
+}
+
+void UiDrawer::drawSlider(const UiElement& e, bool hovered) {
+    const Slider& s = *e.slider;
+    const float range = s.maxValue() - s.minValue();
+    const float t = range != 0 ? (s.value() - s.minValue()) / range : 0.0f;
+    const float mid = (e.min.y + e.max.y) * 0.5f, h = e.max.y - e.min.y;
+    const float knob = h * 0.5f;
+    const float x0 = e.min.x + knob, x1 = e.max.x - knob, x = x0 + (x1 - x0) * t;
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    dl.AddRectFilled({x0, mid - h * 0.15f}, {x1, mid + h * 0.15f}, packed({0.15f, 0.15f, 0.15f, 0.85f}), h * 0.15f);
+    dl.AddRectFilled({x0, mid - h * 0.15f}, {x, mid + h * 0.15f}, packed({0.35f, 0.75f, 0.3f, 1.0f}), h * 0.15f);
+    dl.AddCircleFilled({x, mid}, knob, packed(hovered ? glm::vec4(1.0f) : glm::vec4(0.9f, 0.9f, 0.9f, 1.0f)), 24);
+}
+
+void UiDrawer::drawScrollbar(const UiElement& e, bool hovered) {
+    const Scrollbar& s = *e.scrollbar;
+    const glm::vec2 size = e.max - e.min;
+    const bool vertical = size.y > size.x;
+    const float length = vertical ? size.y : size.x;
+    const float handle = length * s.size();
+    const float from = (length - handle) * s.value();
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    dl.AddRectFilled(im(e.min), im(e.max), packed({0.1f, 0.1f, 0.1f, 0.6f}), 4.0f);
+    const glm::vec2 lo = vertical ? glm::vec2(e.min.x, e.max.y - from - handle) : glm::vec2(e.min.x + from, e.min.y);
+    const glm::vec2 hi = vertical ? glm::vec2(e.max.x, e.max.y - from) : glm::vec2(e.min.x + from + handle, e.max.y);
+    dl.AddRectFilled(im(lo), im(hi), packed(hovered ? glm::vec4(0.95f) : glm::vec4(0.75f, 0.75f, 0.75f, 1.0f)), 4.0f);
+}
+
+void UiDrawer::overlay(const std::vector<std::string>& lines) {
+    ImGui::SetNextWindowPos({8, 8});
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("Debug", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoNav |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    for (const auto& l : lines) ImGui::TextUnformatted(l.c_str());
+    ImGui::End();
+}
+
+}  // namespace eng

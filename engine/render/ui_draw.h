@@ -1,0 +1,45 @@
+#pragma once
+// Dear ImGui on the window: the game's UI model drawn into its background draw list (images with
+// sprites and fills, texts in a proper font, buttons with their hover, pressed and disabled looks,
+// sliders and scrollbars), and the debug overlay on top.
+
+#include <string>
+#include <vector>
+
+#include "engine/render/textures.h"
+#include "engine/render/ui_pointer.h"
+#include "engine/render/ui_view.h"
+
+struct ImFont;
+union SDL_Event;
+
+namespace eng {
+
+class Window;
+
+class UiDrawer {
+public:
+    UiDrawer(Window& window, TextureCache& textures);
+    ~UiDrawer();
+    UiDrawer(const UiDrawer&) = delete;
+    UiDrawer& operator=(const UiDrawer&) = delete;
+
+    // True when the overlay wants the event (typing into it, dragging it).
+    bool handle(const SDL_Event& e);
+    void beginFrame();
+    void draw(const UiView& view, const UiPointer& pointer);
+    // Lines of text in a small window at the top left.
+    void overlay(const std::vector<std::string>& lines);
+    void endFrame();
+
+private:
+    void drawImage(const UiElement& e, const UiPointer& pointer);
+    void drawText(const UiElement& e);
+    void drawSlider(const UiElement& e, bool hovered);
+    void drawScrollbar(const UiElement& e, bool hovered);
+
+    TextureCache& textures_;
+    ImFont* font_ = nullptr;  // the game's; the overlay keeps ImGui's own
+};
+
+}  // namespace eng
