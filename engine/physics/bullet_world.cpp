@@ -41,6 +41,7 @@ glm::vec3 lossyScale(const GameObject& o) {
 }
 
 constexpr float kMinMass = 1e-3f;
+constexpr float kHoldSpeed = 0.15f;  // m/s along the ground, below which braked wheels hold
 constexpr int kBodyGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -113,6 +114,8 @@ struct Body {
     std::unique_ptr<btRaycastVehicle> vehicle;
     Pose pose;  // as last given to Bullet or written back, to notice moves made by code
     float mass = 0;  // as last given to Bullet
+    bool held = false;  // braked to a stop: this step leaves it where it is
+    btTransform heldAt;
 };
 
 // Pairs of objects that move with the same body never touch.
@@ -131,12 +134,15 @@ struct SameBodyFilter : btOverlapFilterCallback {
 
 // The nearest hit that counts, and which child of a compound it was.
 struct Ray : btCollisionWorld::ClosestRayResultCallback {
-    Ray(const btVector3& from, const btVector3& to, bool triggers, const btCollisionObject* skip)
-        : ClosestRayResultCallback(from, to), triggers_(triggers), skip_(skip) {}
+    Ray(const btVector3& from, const btVector3& to, bool triggers, const btCollisionObject* skip,
+        const Rigidbody* skipBody = nullptr)
+        : ClosestRayResultCallback(from, to), triggers_(triggers), skip_(skip), skipBody_(skipBody) {}
     bool needsCollision(btBroadphaseProxy* p) const override {
         auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-        return ClosestRayResultCallback::needsCollision(p) && o != skip_ && (triggers_ || o->hasContactResponse());
+        return ClosestRayResultCallback::needsCollision(p) && o != skip_ && (triggers_ || o->hasContactResponse()) &&
+               !(skipBody_ && movesWith(*o, skipBody_));
     }
+    static bool movesWith(const btCollisionObject& o, const Rigidbody* rb);
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -146,6 +152,7 @@ struct Ray : btCollisionWorld::ClosestRayResultCallback {
 private:
     bool triggers_;
     const btCollisionObject* skip_;
+    const Rigidbody* skipBody_;
 };
 
 // Wheels see solid ground only: not triggers, not their own body.
@@ -163,6 +170,11 @@ struct WheelRaycaster : btVehicleRaycaster {
     const btDynamicsWorld& world;
     const btCollisionObject& chassis;
 };
+
+bool Ray::movesWith(const btCollisionObject& o, const Rigidbody* rb) {
+    const auto* m = static_cast<const Member*>(o.getUserPointer());
+    return m && m->body && m->body->rb == rb;
+}
 
 Collider* colliderAt(const btCollisionObject* o, int part) {
     const auto* m = static_cast<const Member*>(o->getUserPointer());
@@ -412,6 +424,26 @@ struct BulletWorld::Impl {
 
     // ---------------------------------------------------------------- the step
 
+    // Bullet's wheels brake after the step has moved the body, so a braked vehicle would creep down
+    // any slope. One that has stopped, every wheel braked on the ground, holds still instead, on
+    // slopes its tyres can grip.
+    static bool holds(const Body& b) {
+        if (!b.vehicle || b.rb->isKinematic()) return false;
+        float grip = 1e9f;
+        for (int i = 0; i < b.vehicle->getNumWheels(); ++i) {
+            const Wheel& w = *b.wheels[static_cast<size_t>(i)];
+            if (!(w.brakeForce > 0) || w.motorForce != 0 || !b.vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact)
+                return false;
+            grip = std::min(grip, w.friction);
+        }
+        const btVector3 up = b.object->getWorldTransform().getBasis().getColumn(1);
+        const float cosine = up.y();
+        if (cosine <= 0 || std::sqrt(1 - cosine * cosine) >= grip * cosine) return false;
+        btVector3 v = b.object->getLinearVelocity();
+        v -= up * v.dot(up);
+        return v.length() < kHoldSpeed;
+    }
+
     // Code may have moved objects, set velocities or driven wheels since the last step.
     void beforeStep(float dt) {
         const btVector3 gravity = world.getGravity();
@@ -436,6 +468,8 @@ struct BulletWorld::Impl {
                 b->vehicle->setBrake(std::max(0.0f, w.brakeForce) * dt, i);  // Bullet takes an impulse
                 b->vehicle->setSteeringValue(glm::radians(w.steerAngle), i);
             }
+            b->held = holds(*b);
+            if (b->held) b->heldAt = b->object->getWorldTransform();
         }
         for (ColliderEntry* e : own) {
             const Pose now = poseOf(e->collider->gameObject());
@@ -453,6 +487,12 @@ struct BulletWorld::Impl {
             for (int i = 0; b->vehicle && i < b->vehicle->getNumWheels(); ++i)
                 b->wheels[static_cast<size_t>(i)]->setGrounded(b->vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact);
             if (rb.isKinematic()) continue;
+            if (b->held) {
+                b->object->setWorldTransform(b->heldAt);
+                b->object->setInterpolationWorldTransform(b->heldAt);
+                b->object->setLinearVelocity(btVector3(0, 0, 0));
+                b->object->setAngularVelocity(btVector3(0, 0, 0));
+            }
             const btTransform& t = b->object->getWorldTransform();
             Transform& tr = rb.gameObject().transform();
             tr.setPosition(gl(t.getOrigin()));
@@ -511,11 +551,11 @@ void BulletWorld::collectContacts(std::vector<Pair>& out) {
 }
 
 std::optional<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                               bool hitTriggers) const {
+                                               bool hitTriggers, const Rigidbody* ignore) const {
     if (!(maxDistance > 0) || glm::length(direction) == 0) return std::nullopt;
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + glm::normalize(direction) * maxDistance);
-    Ray ray(from, to, hitTriggers, nullptr);
+    Ray ray(from, to, hitTriggers, nullptr, ignore);
     impl_->world.rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
     Collider* c = colliderAt(ray.m_collisionObject, ray.part);

@@ -23,7 +23,7 @@ public:
     void addWheel(Wheel& w) override;
     void removeWheel(Wheel& w) override;
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      bool hitTriggers = false) const override;
+                                      bool hitTriggers = false, const Rigidbody* ignore = nullptr) const override;
 
     // Objects in the Bullet world (tests and benchmarks check what a step has to look at).
     size_t collisionObjects() const;

@@ -60,7 +60,7 @@ PhysicsWorld::Pair PhysicsWorld::makePair(const Collider& a, const Collider& b) 
     return {x, y};
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3&, const glm::vec3&, float, bool) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3&, const glm::vec3&, float, bool, const Rigidbody*) const {
     return std::nullopt;
 }
 

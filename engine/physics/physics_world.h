@@ -54,10 +54,11 @@ public:
     virtual void addWheel(Wheel&) {}
     virtual void removeWheel(Wheel&) {}
 
-    // The first collider along the ray within maxDistance; triggers only if asked. `direction` need
-    // not be unit length. A world that simulates nothing hits nothing.
+    // The first collider along the ray within maxDistance; triggers only if asked, never those of
+    // `ignore` (the caster's own body). `direction` need not be unit length. A world that simulates
+    // nothing hits nothing.
     virtual std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                              bool hitTriggers = false) const;
+                                              bool hitTriggers = false, const Rigidbody* ignore = nullptr) const;
 
     // Contacts made by hand (scripts, tests), kept until ended, merged with the simulated ones.
     void beginContact(Collider& a, Collider& b);
