@@ -22,6 +22,8 @@
 #include "engine/visual/render_data.h"
 #include "packages/adnetworks/ad_requests.h"
 #include "packages/analytics/analytics.h"
+#include "packages/character/farmer_controller.h"
+#include "packages/vehicle/vehicle_controller.h"
 
 namespace app {
 
@@ -83,6 +85,13 @@ int32_t integer(const Word& w) {
     const double v = number(w);
     if (v != std::floor(v) || v < INT32_MIN || v > INT32_MAX) throw ScriptError("\"" + w.text + "\" is not an int");
     return static_cast<int32_t>(v);
+}
+
+// A driving or walking input: -1 to 1.
+float axis(const Word& w) {
+    const double v = number(w);
+    if (v < -1 || v > 1) throw ScriptError("\"" + w.text + "\" is not within -1 and 1");
+    return static_cast<float>(v);
 }
 
 bool boolean(const Word& w) {
@@ -161,7 +170,11 @@ std::string show(const eng::Value& v) {
 
 class Runner {
 public:
-    Runner(Host& host) : host_(host), engine_(host.engine()) {}
+    // Scripted driving and walking start from nothing in every run.
+    Runner(Host& host) : host_(host), engine_(host.engine()) {
+        pkg::VehicleController::setScriptedInput({});
+        pkg::FarmerController::setScriptedInput({});
+    }
 
     void run(const std::vector<Word>& w);
 
@@ -836,8 +849,15 @@ void Runner::run(const Words& w) {
         std::fputs(out.str().c_str(), stdout);
         return;
     }
-    if (c == "drive" || c == "walk" || c == "ad")
-        throw ScriptError("\"" + c + "\" is not available yet: the driving, walking and advertising parts come later");
+    if (c == "drive") {
+        arity(w, 4);
+        return pkg::VehicleController::setScriptedInput({axis(w[1]), axis(w[2]), axis(w[3])});
+    }
+    if (c == "walk") {
+        arity(w, 3);
+        return pkg::FarmerController::setScriptedInput({axis(w[1]), axis(w[2])});
+    }
+    if (c == "ad") throw ScriptError("\"ad\" is not available yet: the advertising part comes later");
     throw ScriptError("unknown command \"" + c + "\"");
 }
 

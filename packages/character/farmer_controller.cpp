@@ -1,0 +1,98 @@
+#include "packages/character/farmer_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+
+namespace pkg {
+
+namespace {
+
+constexpr float kSkin = 0.02f;  // kept between the capsule and what it stands on or walks into
+
+WalkInput& scripted() {
+    static WalkInput input;
+    return input;
+}
+
+float axis(const eng::Input& keys, eng::Key plusA, eng::Key plusB, eng::Key minusA, eng::Key minusB) {
+    return static_cast<float>(keys.key(plusA) || keys.key(plusB)) - static_cast<float>(keys.key(minusA) || keys.key(minusB));
+}
+
+}  // namespace
+
+void FarmerController::setScriptedInput(WalkInput input) {
+    scripted() = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.z, -1.0f, 1.0f)};
+}
+
+WalkInput FarmerController::readInput(const eng::Input& keys) {
+    using eng::Key;
+    const WalkInput s = scripted();
+    return {std::clamp(s.x + axis(keys, Key::D, Key::Right, Key::A, Key::Left), -1.0f, 1.0f),
+            std::clamp(s.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f)};
+}
+
+void FarmerController::onEnable() {
+    capsule_ = gameObject().getComponent<eng::CapsuleCollider>();
+    body_ = gameObject().getComponent<eng::Rigidbody>();
+    if (!capsule_.get() || !body_.get())
+        throw eng::Fault("FarmerController on " + gameObject().path() + " needs a CapsuleCollider and a Rigidbody");
+    // The controller moves the farmer; physics only reports what he touches.
+    body_->setKinematic(true);
+    fallSpeed_ = 0;
+}
+
+void FarmerController::onUpdate() {
+    const float dt = engine().time().deltaTime;
+    if (dt <= 0) return;
+    const WalkInput in = readInput(engine().input());
+    transform().rotate({0, in.x * turnSpeed * dt, 0}, eng::Space::World);
+    glm::vec3 flat = transform().forward();
+    flat.y = 0;
+    if (glm::length(flat) > 0 && in.z != 0) {
+        const glm::vec3 move = glm::normalize(flat) * in.z * walkSpeed * dt;
+        transform().setPosition(transform().position() + blocked(transform().position() + capsule_->center, move));
+    }
+    fall(dt);
+}
+
+// The part of `move` the capsule can make before a solid object: it slides along what it meets.
+glm::vec3 FarmerController::blocked(const glm::vec3& centre, const glm::vec3& move) const {
+    const float length = glm::length(move);
+    const glm::vec3 dir = move / length;
+    const auto hit = engine().physics().raycast(centre, dir, capsule_->radius + length + kSkin, false, body_.get());
+    if (!hit) return move;
+    const float free = std::max(0.0f, hit->distance - capsule_->radius - kSkin);
+    glm::vec3 normal = hit->normal;
+    normal.y = 0;
+    const glm::vec3 rest = move - dir * free;
+    const glm::vec3 slide = glm::length(normal) > 0 ? rest - glm::normalize(normal) * glm::dot(rest, glm::normalize(normal)) : glm::vec3(0);
+    return dir * free + slide;
+}
+
+// Gravity, and standing on whatever solid lies below the capsule's foot.
+void FarmerController::fall(float dt) {
+    fallSpeed_ += gravity * dt;
+    const float half = capsule_->height / 2;
+    const glm::vec3 centre = transform().position() + capsule_->center;
+    const float drop = fallSpeed_ * dt;
+    const auto ground = engine().physics().raycast(centre, {0, -1, 0}, half + drop + kSkin, false, body_.get());
+    grounded_ = ground.has_value();
+    glm::vec3 p = transform().position();
+    if (ground) {
+        p.y += half - ground->distance;  // the foot on the ground
+        fallSpeed_ = 0;
+    } else {
+        p.y -= drop;
+    }
+    transform().setPosition(p);
+}
+
+ENG_REGISTER(FarmerController) {
+    t.field("walkSpeed", &FarmerController::walkSpeed);
+    t.field("turnSpeed", &FarmerController::turnSpeed);
+    t.field("gravity", &FarmerController::gravity);
+}
+
+}  // namespace pkg
