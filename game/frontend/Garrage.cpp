@@ -8,6 +8,7 @@
 #include "game/frontend/MissionSelection.h"
 #include "game/frontend/contract.h"
 #include "game/shared/helpers.h"
+#include "packages/tween/tween.h"
 #include "game/shared/scene_data.h"
 #include "game/state/RewardManager.h"
 #include "game/state/counters.h"
@@ -168,6 +169,14 @@ void Garrage::backbtnpressedpopscreen() {
     ActiveVehicles(count);
 }
 
+// The first position tween of the scene on an active object, in scene order; none is a fault of
+// the scene data.
+void Garrage::OnDisableTween() {
+    for (const auto& root : engine().roots())
+        if (auto* tween = root->getComponentInChildren<pkg::PositionTween>()) return engine().destroy(*tween);
+    throw eng::Fault("no position tween in the scene");
+}
+
 ENG_REGISTER(Garrage) {
     t.singleton(&Garrage::instance);
     t.field("fadeScreen", &Garrage::fadeScreen);
@@ -206,6 +215,7 @@ ENG_REGISTER(Garrage) {
     t.handler("onrewardcompletechar", &Garrage::onrewardcompletechar);
     t.handler("onrewardSkippedchar", &Garrage::onrewardSkippedchar);
     t.handler("backbtnpressedpopscreen", &Garrage::backbtnpressedpopscreen);
+    t.handler("OnDisableTween", &Garrage::OnDisableTween);
 }
 
 // ---------------------------------------------------------------- level data

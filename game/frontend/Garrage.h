@@ -50,6 +50,7 @@ public:
     void onrewardcompletechar();
     void onrewardSkippedchar();
     void backbtnpressedpopscreen();
+    void OnDisableTween();
 
     void onCreate() override;
     void onEnable() override;
