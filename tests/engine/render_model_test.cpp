@@ -8,7 +8,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/engine.h"
+#include "engine/render/asset_files.h"
+#include "engine/render/gamepad_map.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
 #include "engine/render/ui_pointer.h"
@@ -342,6 +349,73 @@ TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
     EXPECT_NEAR(bar.value(), 0.5f, 1e-4f);
     pointer.move(view, {x, b.min.y + (b.max.y - b.min.y) * 0.25f});  // the handle's centre at 3/4 up
     EXPECT_NEAR(bar.value(), 1.0f, 1e-4f);
+}
+
+// ---------------------------------------------------------------- gamepads and asset files
+
+TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
+    using eng::Key;
+    using eng::PadButton;
+    struct Case {
+        const char* what;
+        std::function<void(eng::PadState&)> set;
+        std::vector<Key> keys;
+    };
+    const std::vector<Case> cases = {
+        {"resting", [](eng::PadState&) {}, {}},
+        {"stick drift", [](eng::PadState& p) { p.leftStick = {0.2f, -0.3f}; }, {}},
+        {"stick up and left", [](eng::PadState& p) { p.leftStick = {-0.8f, -0.9f}; }, {Key::Up, Key::Left}},
+        {"stick down right", [](eng::PadState& p) { p.leftStick = {0.5f, 0.5f}; }, {Key::Down, Key::Right}},
+        {"throttle and d-pad up", [](eng::PadState& p) { p.rightTrigger = 1; p[PadButton::DpadUp] = true; }, {Key::Up}},
+        {"brake", [](eng::PadState& p) { p.leftTrigger = 0.6f; }, {Key::Down}},
+        {"light brake", [](eng::PadState& p) { p.leftTrigger = 0.1f; }, {}},
+        {"handbrake, door, implement", [](eng::PadState& p) { p[PadButton::A] = p[PadButton::X] = p[PadButton::Y] = true; },
+         {Key::Space, Key::E, Key::Q}},
+        {"back and start", [](eng::PadState& p) { p[PadButton::B] = p[PadButton::Start] = true; }, {Key::Escape}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::PadState pad;
+        c.set(pad);
+        EXPECT_EQ(eng::padKeys(pad), c.keys);
+    }
+}
+
+TEST(Gamepads, OnlyChangesReachTheInputModel) {
+    eng::Input input;
+    eng::HeldKeys held;
+    const auto step = [&](std::vector<eng::Key> keys) {
+        held.update(input, keys);
+        input.beginFrame();
+    };
+    step({eng::Key::Up});
+    EXPECT_TRUE(input.keyDown(eng::Key::Up));
+    step({eng::Key::Up, eng::Key::Space});
+    EXPECT_FALSE(input.keyDown(eng::Key::Up));
+    EXPECT_TRUE(input.key(eng::Key::Up));
+    EXPECT_TRUE(input.keyDown(eng::Key::Space));
+    step({});
+    EXPECT_TRUE(input.keyUp(eng::Key::Up));
+    EXPECT_TRUE(input.keyUp(eng::Key::Space));
+    step({});
+    EXPECT_FALSE(input.keyUp(eng::Key::Up));
+}
+
+TEST(AssetFiles, FoundInTheFirstFolderThatHasThemAndNeverOutside) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("fl-assets-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    for (const char* f : {"fixtures/textures/a.png", "content/textures/a.png", "content/textures/b.png", "secret.png"}) {
+        fs::create_directories((base / f).parent_path());
+        std::ofstream(base / f) << "x";
+    }
+    const std::vector<fs::path> roots{base / "fixtures", base / "content"};
+    EXPECT_EQ(eng::findAssetFile(roots, "textures/a.png"), base / "fixtures/textures/a.png");
+    EXPECT_EQ(eng::findAssetFile(roots, "textures/b.png"), base / "content/textures/b.png");
+    for (const std::string& bad : std::vector<std::string>{"textures/c.png", "", "textures", "../secret.png", "textures/../../secret.png",
+                                  (base / "secret.png").string()})
+        EXPECT_EQ(eng::findAssetFile(roots, bad), fs::path()) << bad;
+    fs::remove_all(base);
 }
 
 }  // namespace
