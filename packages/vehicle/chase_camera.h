@@ -1,7 +1,8 @@
 #pragma once
-// The vehicle package's chase camera, as far as the game relies on it so far: each time the rig is
-// enabled it asks the game which vehicle to follow, and it follows that vehicle from behind at a
-// third-person distance and height.
+// The vehicle package's chase camera: each time the rig is enabled it asks the game which vehicle
+// to follow, and it follows that vehicle from behind at a third-person distance and height. It
+// eases after the vehicle's position and heading (not its pitch or roll, so bumps do not shake it),
+// and starts right behind it when enabled.
 
 #include <functional>
 
@@ -18,10 +19,14 @@ public:
 
     float thirdPersonDistance = 6;
     float thirdPersonHeight = 2.5f;
+    float followRate = 4;              // 1/s: how quickly it closes the gap to its place behind
     eng::Ref<eng::GameObject> target;  // picked when enabled
 
     void onEnable() override;
     void onUpdate() override;
+
+private:
+    bool snap_ = true;
 };
 
 }  // namespace pkg

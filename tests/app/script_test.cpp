@@ -150,8 +150,7 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
         {"scene Demo\ncall DemoTicker.Ring 3", "t.script:2: call DemoTicker.Ring 3: Ring takes none\n"},
         {"scene Demo\nexpect int coins ~ 3", "t.script:2: expect int coins ~ 3: expected a comparison, got \"~\"\n"},
         {"set static General.Nothing 1", "t.script:1: set static General.Nothing 1: no static named General.Nothing\n"},
-        {"drive 1 0 0",
-         "t.script:1: drive 1 0 0: \"drive\" is not available yet: the driving, walking and advertising parts come later\n"},
+        {"ad complete", "t.script:1: ad complete: \"ad\" is not available yet: the advertising part comes later\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

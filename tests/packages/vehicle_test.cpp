@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/physics/wheel.h"
+#include "packages/vehicle/chase_camera.h"
 #include "packages/vehicle/driving_controls.h"
 #include "packages/vehicle/vehicle_controller.h"
 
@@ -135,6 +136,28 @@ TEST_F(Driving, SteeringEasesInAndNarrowsWithSpeed) {
         run(1);
         EXPECT_NEAR(controller->steerAngle(), c.range, 1e-3f);
     }
+}
+
+TEST_F(Driving, TheChaseCameraStartsBehindTheVehicleAndEasesAfterIt) {
+    build();
+    pkg::ChaseCamera::setTargetRule([this](eng::Engine&) { return tractor; });
+    GameObject& rig = engine.createObject("Rig");
+    rig.setActive(false);
+    auto& cam = rig.addComponent<pkg::ChaseCamera>();
+    rig.setActive(true);
+    run(1 / 60.f);
+    const glm::vec3 behind(0, cam.thirdPersonHeight, -cam.thirdPersonDistance);
+    EXPECT_LT(glm::length(rig.transform().position() - (position() + behind)), 1e-3f);
+    EXPECT_GT(glm::dot(rig.transform().forward(), glm::vec3(0, 0, 1)), 0.5f) << "looking at it";
+
+    drive({1, 0, 0});
+    run(1);
+    const float lag = position().z - cam.thirdPersonDistance - rig.transform().position().z;
+    EXPECT_GT(lag, 0.1f) << "it trails a moving vehicle";
+    drive({0, 0, 1});
+    run(4);
+    EXPECT_LT(glm::length(rig.transform().position() - (position() + behind)), 0.05f) << "and catches up";
+    pkg::ChaseCamera::setTargetRule(nullptr);
 }
 
 TEST(ControlScheme, OnlyTheSelectedSchemesControlsShowAndBadNumbersChangeNothing) {
