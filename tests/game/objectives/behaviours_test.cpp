@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "game/objectives/DistanceFinder.h"
 #include "game/objectives/PatchTrigger.h"
 #include "game/objectives/Water.h"
+#include "game/objectives/forReSpawn.h"
 
 namespace {
 
@@ -125,6 +127,61 @@ TEST(DistanceFinder, ArmsTheSlideOnlyForTheStoredLevel) {
     DistanceFinder& other = make(1);
     EXPECT_FALSE(other.is_move);
     EXPECT_EQ(other.movingSpeed, 7);
+}
+
+// A level without a guidance arrow and a HUD of three hearts for the fourth tractor: each missing
+// piece is logged and the rest of the handler still runs.
+TEST(forReSpawn, MissingArrowAndShortHeartArraysAreLoggedAndTheHandlersGoOn) {
+    eng::Engine engine;
+    engine.store().setInt("SelectedVehicle", 3);
+    eng::GameObject& marker = engine.createObject("Marker");
+    eng::GameObject& reset = engine.createObject("Reset");
+    reset.setActive(false);
+    eng::GameObject& failed = engine.createObject("Failed");
+    failed.setActive(false);
+    eng::GameObject& trailer = engine.createObject("Model_Trailer");
+    trailer.addComponent<eng::Rigidbody>();
+    trailer.addComponent<eng::BoxCollider>();
+    auto& respawn = trailer.addComponent<forReSpawn>();
+    respawn.empty = &marker;
+    respawn.resetButton = &reset;
+    respawn.lvlFail = &failed;
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject& heart = engine.createObject("Heart");
+        heart.setActive(false);
+        respawn.hearts.emplace_back(&heart);
+        eng::GameObject& red = engine.createObject("Red", &heart);
+        red.addComponent<eng::Animator>().setEnabled(false);
+        respawn.redHearts.emplace_back(&red);
+    }
+    run(engine, 1);
+    EXPECT_EQ(respawn.numberOfHearts, 5);
+    EXPECT_TRUE(respawn.hearts[2]->activeSelf());
+    EXPECT_EQ(engine.faultCount(), 2u);  // hearts 3 and 4
+
+    auto trigger = [&](const char* tag) -> eng::Collider& {
+        eng::GameObject& o = engine.createObject(tag);
+        o.setTag(tag);
+        auto& c = o.addComponent<eng::BoxCollider>();
+        c.isTrigger = true;
+        return c;
+    };
+    engine.physics().beginContact(trailer.requireComponent<eng::BoxCollider>(), trigger("CheckPoint"));
+    run(engine, 3);
+    EXPECT_EQ(respawn.arrowCount, 1);
+    EXPECT_TRUE(respawn.trollyArrow);
+    EXPECT_TRUE(reset.activeSelf());
+    EXPECT_EQ(engine.faultCount(), 3u);  // no arrow to tell
+
+    // the fifth heart has no red heart to play: logged, and the respawn goes on
+    engine.physics().beginContact(trailer.requireComponent<eng::BoxCollider>(), trigger("respawn"));
+    run(engine, 3);
+    EXPECT_EQ(respawn.numberOfHearts, 4);
+    EXPECT_TRUE(respawn.isDead);
+    EXPECT_EQ(engine.faultCount(), 4u);
+    run(engine, 60);
+    EXPECT_FALSE(trailer.requireComponent<eng::Rigidbody>().isKinematic());
+    EXPECT_EQ(engine.faultCount(), 5u);  // destroyRedHeart finds no entry 4 either
 }
 
 }  // namespace
