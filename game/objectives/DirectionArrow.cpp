@@ -10,7 +10,9 @@ eng::Ref<DirectionArrow> DirectionArrow::instance;
 
 namespace {
 // Positions that are the same point, up to the rounding of world transforms.
-bool samePlace(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 1e-4f; }
+bool samePlace(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(a, b) < 1e-4f;
+}
 }  // namespace
 
 void DirectionArrow::onStart() {

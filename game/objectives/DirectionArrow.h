@@ -16,9 +16,9 @@ public:
     eng::Ref<eng::GameObject> LevelsParent;  // not used by the logic
     // Routes of the first mode by level, and of the second mode from level 15 on (entry L - 15).
     std::vector<eng::Ref<eng::GameObject>> finalDest_OffRoad, finalDest_City;
-    eng::Ref<eng::GameObject> icon;       // the next checkpoint, refreshed every frame
-    eng::Ref<eng::GameObject> arrowIcon;  // the marker template
-    bool once = false;                    // the marker for the next checkpoint is placed
+    eng::Ref<eng::GameObject> icon;                 // the next checkpoint, refreshed every frame
+    eng::Ref<eng::GameObject> arrowIcon;            // the marker template
+    bool once = false;                              // the marker for the next checkpoint is placed
     std::vector<eng::Ref<eng::GameObject>> levels;  // not used by the logic
 
     // The second mode's levels are 15 to 24; its routes start at entry 0.

@@ -1,14 +1,15 @@
 #include "game/objectives/DistanceFinder.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/engine.h"
 
 namespace {
 // The share of the way a rate covers this frame.
-float stepOf(const eng::Engine& engine, float rate) { return std::clamp(engine.time().deltaTime * rate, 0.0f, 1.0f); }
+float stepOf(const eng::Engine& engine, float rate) {
+    return std::clamp(engine.time().deltaTime * rate, 0.0f, 1.0f);
+}
 }  // namespace
 
 void DistanceFinder::onEnable() {

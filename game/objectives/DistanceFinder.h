@@ -13,12 +13,12 @@ public:
     int32_t selected_no = 0;  // "unlock_levels", read at every activation
     float distance = 0;       // to centre, refreshed every frame
     eng::Ref<eng::GameObject> centre;
-    float max1 = 0, max2 = 0, max3 = 0;  // upper bounds of the bands, ascending
+    float max1 = 0, max2 = 0, max3 = 0;                     // upper bounds of the bands, ascending
     glm::vec3 zoomValue1{0}, zoomValue2{0}, zoomValue3{0};  // local scale aimed at per band
-    float speed = 0;        // rate of the scale approach
-    float movingSpeed = 0;  // rate of the content slide
-    float firstmaxMinusvalue = 0;  // not used by the logic
-    bool is_move = false;          // the slide is armed
+    float speed = 0;                                        // rate of the scale approach
+    float movingSpeed = 0;                                  // rate of the content slide
+    float firstmaxMinusvalue = 0;                           // not used by the logic
+    bool is_move = false;                                   // the slide is armed
     float minivaluetomovingstop = 10;
     eng::Ref<eng::GameObject> contant;          // slides
     eng::Ref<eng::GameObject> lastleftpostion;  // where it slides to

@@ -9,6 +9,6 @@
 class DrawGimzo : public eng::Behaviour {
     ENG_COMPONENT(DrawGimzo)
 public:
-    float size = 0;               // radius
-    glm::vec4 colors{1.0f};       // drawn opaque: alpha is not used
+    float size = 0;          // radius
+    glm::vec4 colors{1.0f};  // drawn opaque: alpha is not used
 };

@@ -9,7 +9,9 @@ bool LevelFail::isSurfaceTag(std::string_view tag) {
     return tag == "ground" || tag == "road" || tag == "offroad_area" || tag == "mountains";
 }
 
-void LevelFail::onStart() { count = 0; }
+void LevelFail::onStart() {
+    count = 0;
+}
 
 void LevelFail::onCollisionEnter(eng::Collision& collision) {
     if (!isSurfaceTag(gameObject().tag())) return;
@@ -20,4 +22,6 @@ void LevelFail::onCollisionEnter(eng::Collision& collision) {
     UIScript::instance->FailFunction();
 }
 
-ENG_REGISTER(LevelFail) { t.field("count", &LevelFail::count); }
+ENG_REGISTER(LevelFail) {
+    t.field("count", &LevelFail::count);
+}

@@ -20,7 +20,8 @@ void PatchTrigger::onTriggerEnter(eng::Collider& other) {
         gameObject().requireComponent<eng::MeshRenderer>().material = Manager::instance->SeederMat;
     } else if (implement.compareTag("Sprayer") || implement.compareTag("Harvester")) {
         work();
-        for (size_t i = 0; i < 4; ++i) gameObject().child(i).requireComponent<pkg::ScaleTween>().setEnabled(true);
+        for (size_t i = 0; i < 4; ++i)
+            gameObject().child(i).requireComponent<pkg::ScaleTween>().setEnabled(true);
     } else {
         return;
     }

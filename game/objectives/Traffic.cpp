@@ -4,10 +4,14 @@
 #include "packages/pathmover/path_mover.h"
 
 namespace {
-bool ignored(const eng::Collider& other) { return other.gameObject().name() == "Cube"; }
+bool ignored(const eng::Collider& other) {
+    return other.gameObject().name() == "Cube";
+}
 }  // namespace
 
-pkg::PathMover& Traffic::mover() const { return gameObject().requireComponent<pkg::PathMover>(); }
+pkg::PathMover& Traffic::mover() const {
+    return gameObject().requireComponent<pkg::PathMover>();
+}
 
 void Traffic::onTriggerEnter(eng::Collider& other) {
     if (!ignored(other)) mover().Pause(0);

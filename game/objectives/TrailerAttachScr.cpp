@@ -5,7 +5,8 @@
 #include "game/objectives/TractorEntry.h"
 
 eng::GameObject& TrailerAttachScr::selectedTractor() const {
-    return *eng::at(TractorEntry::instance->tractorArr, engine().store().getInt("SelectedVehicle"), "tractorArr");
+    return *eng::at(TractorEntry::instance->tractorArr, engine().store().getInt("SelectedVehicle"),
+                    "tractorArr");
 }
 
 void TrailerAttachScr::onTriggerEnter(eng::Collider& other) {
@@ -27,4 +28,6 @@ void TrailerAttachScr::Func() {
     selectedTractor().requireComponent<eng::Rigidbody>().setKinematic(false);
 }
 
-ENG_REGISTER(TrailerAttachScr) { t.handler("Func", &TrailerAttachScr::Func); }
+ENG_REGISTER(TrailerAttachScr) {
+    t.handler("Func", &TrailerAttachScr::Func);
+}

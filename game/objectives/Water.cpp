@@ -2,7 +2,9 @@
 
 #include "engine/core/engine.h"
 
-void Water::onStart() { rend = &gameObject().requireComponent<eng::MeshRenderer>(); }
+void Water::onStart() {
+    rend = &gameObject().requireComponent<eng::MeshRenderer>();
+}
 
 void Water::onUpdate() {
     const float o = static_cast<float>(engine().time().time) * scrollSpeed;

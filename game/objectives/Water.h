@@ -7,8 +7,8 @@
 class Water : public eng::Behaviour {
     ENG_COMPONENT(Water)
 public:
-    float scrollSpeed = 0.2f;            // texture repeats per second of game time
-    eng::Ref<eng::MeshRenderer> rend;    // its own renderer, taken at the first frame
+    float scrollSpeed = 0.2f;          // texture repeats per second of game time
+    eng::Ref<eng::MeshRenderer> rend;  // its own renderer, taken at the first frame
 
     void onStart() override;
     void onUpdate() override;

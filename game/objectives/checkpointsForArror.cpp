@@ -1,3 +1,5 @@
 #include "game/objectives/checkpointsForArror.h"
 
-ENG_REGISTER(checkpointsForArror) { t.field("checks", &checkpointsForArror::checks); }
+ENG_REGISTER(checkpointsForArror) {
+    t.field("checks", &checkpointsForArror::checks);
+}

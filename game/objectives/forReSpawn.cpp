@@ -14,7 +14,9 @@ namespace {
 // Hearts by "SelectedVehicle": 2 for the first tractor up to 5 for the fourth.
 constexpr int32_t kHeartsOfVehicle[] = {2, 3, 4, 5};
 
-std::string text(const glm::vec3& p) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z); }
+std::string text(const glm::vec3& p) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
 }  // namespace
 
 void forReSpawn::onStart() {
@@ -25,7 +27,8 @@ void forReSpawn::onStart() {
     if (v < 0 || v > 3) return;
     numberOfHearts = kHeartsOfVehicle[v];
     for (int32_t i = 0; i < numberOfHearts; ++i)
-        if (eng::GameObject* heart = game::entryOrLog(*this, "onStart", hearts, i, "hearts")) heart->setActive(true);
+        if (eng::GameObject* heart = game::entryOrLog(*this, "onStart", hearts, i, "hearts"))
+            heart->setActive(true);
 }
 
 void forReSpawn::onTriggerEnter(eng::Collider& other) {
@@ -51,7 +54,8 @@ void forReSpawn::checkPoint(eng::Collider& other) {
     if (DirectionArrow* arrowNow = DirectionArrow::instance.get())
         arrowNow->once = false;
     else
-        engine().reportFault(this, "onTriggerEnter", "a checkpoint was passed with no guidance arrow in the scene");
+        engine().reportFault(this, "onTriggerEnter",
+                             "a checkpoint was passed with no guidance arrow in the scene");
     if (gameObject().name() == "Model_Trailer") trollyArrow = true;
 }
 
@@ -65,7 +69,8 @@ void forReSpawn::respawn() {
     invoke("forPlayerPlay", 0.4f);
     invoke("destroyRedHeart", 0.5f);
     --numberOfHearts;
-    if (eng::GameObject* red = game::entryOrLog(*this, "onTriggerEnter", redHearts, numberOfHearts, "redHearts"))
+    if (eng::GameObject* red =
+            game::entryOrLog(*this, "onTriggerEnter", redHearts, numberOfHearts, "redHearts"))
         red->requireComponent<eng::Animator>().setEnabled(true);
     spdlog::debug("{}    Counter ", count);
     if (numberOfHearts > 0) return;
@@ -74,12 +79,17 @@ void forReSpawn::respawn() {
     engine().setTimeScale(0);
 }
 
-void forReSpawn::forPlayerStop() { gameObject().requireComponent<eng::Rigidbody>().setKinematic(true); }
+void forReSpawn::forPlayerStop() {
+    gameObject().requireComponent<eng::Rigidbody>().setKinematic(true);
+}
 
-void forReSpawn::forPlayerPlay() { gameObject().requireComponent<eng::Rigidbody>().setKinematic(false); }
+void forReSpawn::forPlayerPlay() {
+    gameObject().requireComponent<eng::Rigidbody>().setKinematic(false);
+}
 
 void forReSpawn::destroyRedHeart() {
-    if (eng::GameObject* red = game::entryOrLog(*this, "destroyRedHeart", redHearts, numberOfHearts, "redHearts"))
+    if (eng::GameObject* red =
+            game::entryOrLog(*this, "destroyRedHeart", redHearts, numberOfHearts, "redHearts"))
         red->setActive(false);
     spdlog::debug("destory Heart");
 }

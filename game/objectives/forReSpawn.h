@@ -25,7 +25,7 @@ public:
     std::vector<eng::Ref<eng::GameObject>> checks;     // not used by the logic
     eng::Ref<eng::GameObject> target;                  // not used by the logic
     eng::Ref<eng::GameObject> arrowIcon;               // not used by the logic
-    bool trollyArrow = false;  // a trailer named "Model_Trailer" passed a checkpoint
+    bool trollyArrow = false;                          // a trailer named "Model_Trailer" passed a checkpoint
 
     void onStart() override;
     void onTriggerEnter(eng::Collider& other) override;

@@ -20,8 +20,8 @@
 #include "game/objectives/LevelFail.h"
 #include "game/objectives/Parking.h"
 #include "game/objectives/PatchTrigger.h"
-#include "game/objectives/Traffic.h"
 #include "game/objectives/TractorEntry.h"
+#include "game/objectives/Traffic.h"
 #include "game/objectives/TrailerAttachScr.h"
 #include "game/objectives/forReSpawn.h"
 #include "game/shared/scene_data.h"
@@ -55,7 +55,9 @@ size_t countTagged(const GameObject* root, std::string_view tag) {
     return n;
 }
 
-bool anyTagged(const GameObject* root, std::string_view tag) { return countTagged(root, tag) > 0; }
+bool anyTagged(const GameObject* root, std::string_view tag) {
+    return countTagged(root, tag) > 0;
+}
 
 // The scene's level groups, child i of UIScript.LevelsParent for level i; empty without them.
 struct Levels {
@@ -94,12 +96,14 @@ void checkRoute(CheckReport& report, const DirectionArrow& arrow, const Levels& 
     const GameObject* group = levels.group(level);
     const size_t parkings = countTagged(group, "parkingg");
     if (group && parkings != 1)
-        report.problem(*group, "level " + std::to_string(level) + " has a route (" + name + ") and needs one object tagged " +
-                                   "\"parkingg\", has " + std::to_string(parkings));
+        report.problem(*group, "level " + std::to_string(level) + " has a route (" + name +
+                                   ") and needs one object tagged " + "\"parkingg\", has " +
+                                   std::to_string(parkings));
     const size_t checkpoints = countTagged(group, "CheckPoint");
     if (route->childCount() <= checkpoints)
         report.problem(*route, name + " has " + std::to_string(route->childCount()) + " children for " +
-                                   std::to_string(checkpoints) + " checkpoints; it needs one more, at the parking zone");
+                                   std::to_string(checkpoints) +
+                                   " checkpoints; it needs one more, at the parking zone");
 }
 
 void checkGuidance(const eng::SceneContent& scene, CheckReport& report, const Levels& levels) {
@@ -110,19 +114,21 @@ void checkGuidance(const eng::SceneContent& scene, CheckReport& report, const Le
         if (checkpoints) report.problem("has checkpoints but no DirectionArrow");
         return;
     }
-    if (arrows.size() != 1) return report.problem("needs one DirectionArrow, has " + std::to_string(arrows.size()));
+    if (arrows.size() != 1)
+        return report.problem("needs one DirectionArrow, has " + std::to_string(arrows.size()));
     const DirectionArrow& arrow = *arrows[0];
     if (arrow.finalDest_OffRoad.size() != kLevels)
-        report.problem(arrow.gameObject(), "DirectionArrow.finalDest_OffRoad needs " + std::to_string(kLevels) +
-                                               " entries (levels 0 to 24), has " +
+        report.problem(arrow.gameObject(), "DirectionArrow.finalDest_OffRoad needs " +
+                                               std::to_string(kLevels) + " entries (levels 0 to 24), has " +
                                                std::to_string(arrow.finalDest_OffRoad.size()));
     if (arrow.finalDest_City.size() != kCityRoutes)
-        report.problem(arrow.gameObject(), "DirectionArrow.finalDest_City needs " + std::to_string(kCityRoutes) +
-                                               " entries (levels 15 to 24), has " +
-                                               std::to_string(arrow.finalDest_City.size()));
+        report.problem(arrow.gameObject(),
+                       "DirectionArrow.finalDest_City needs " + std::to_string(kCityRoutes) +
+                           " entries (levels 15 to 24), has " + std::to_string(arrow.finalDest_City.size()));
     const GameObject* marker = report.reference(arrow, "arrowIcon");
     if (!marker || !marker->compareTag("yellowicon"))
-        report.problem(arrow.gameObject(), "DirectionArrow.arrowIcon needs a marker template tagged \"yellowicon\"");
+        report.problem(arrow.gameObject(),
+                       "DirectionArrow.arrowIcon needs a marker template tagged \"yellowicon\"");
     for (size_t i = 0; i < arrow.finalDest_OffRoad.size() && i < kLevels; ++i)
         checkRoute(report, arrow, levels, "finalDest_OffRoad", i, i);
     for (size_t i = 0; i < arrow.finalDest_City.size() && i < kCityRoutes; ++i)
@@ -135,19 +141,23 @@ void checkHearts(const eng::SceneContent& scene, CheckReport& report) {
     for (const forReSpawn* r : game::componentsIn<forReSpawn>(scene)) {
         const GameObject& at = r->gameObject();
         if (r->hearts.size() < kHeartSlots || r->redHearts.size() < kHeartSlots)
-            report.problem(at, "forReSpawn needs five hearts and five redHearts, has " + std::to_string(r->hearts.size()) +
-                                   " and " + std::to_string(r->redHearts.size()));
+            report.problem(at, "forReSpawn needs five hearts and five redHearts, has " +
+                                   std::to_string(r->hearts.size()) + " and " +
+                                   std::to_string(r->redHearts.size()));
         for (size_t i = 0; i < r->redHearts.size(); ++i) {
             const GameObject* red = report.reference(*r, "redHearts", i);
             if (!red || !red->getComponent<eng::Animator>())
-                report.problem(at, "forReSpawn.redHearts[" + std::to_string(i) + "] needs an animation controller");
+                report.problem(
+                    at, "forReSpawn.redHearts[" + std::to_string(i) + "] needs an animation controller");
         }
         if (!report.reference(*r, "empty")) report.problem(at, "forReSpawn.empty names no respawn marker");
-        if (!report.reference(*r, "resetButton")) report.problem(at, "forReSpawn.resetButton names no button");
+        if (!report.reference(*r, "resetButton"))
+            report.problem(at, "forReSpawn.resetButton names no button");
         const GameObject* panel = report.reference(*r, "lvlFail");
         // One level-failed panel, whoever fails the level, so that its bookkeeping runs once.
         if (!panel || panel != failPanel || !panel->getComponent<LevelFailedPanel>())
-            report.problem(at, "forReSpawn.lvlFail must be UIScript.lvlFail, the panel with the LevelFailedPanel");
+            report.problem(
+                at, "forReSpawn.lvlFail must be UIScript.lvlFail, the panel with the LevelFailedPanel");
     }
 }
 
@@ -156,7 +166,8 @@ std::vector<const GameObject*> tractorsOf(const eng::SceneContent& scene, const 
     std::vector<const GameObject*> out;
     const auto entries = game::componentsIn<TractorEntry>(scene);
     if (entries.size() != 1) return out;
-    for (size_t i = 0; i < entries[0]->tractorArr.size(); ++i) out.push_back(report.reference(*entries[0], "tractorArr", i));
+    for (size_t i = 0; i < entries[0]->tractorArr.size(); ++i)
+        out.push_back(report.reference(*entries[0], "tractorArr", i));
     return out;
 }
 
@@ -173,7 +184,8 @@ void checkHitching(const eng::SceneContent& scene, CheckReport& report, const Le
     });
     for (const TrailerAttachScr* s : game::componentsIn<TrailerAttachScr>(scene))
         if (!hasTrigger(s->gameObject()) || !s->gameObject().parent())
-            report.problem(s->gameObject(), "a hitch sensor needs a trigger collider and sits on a child of the tractor");
+            report.problem(s->gameObject(),
+                           "a hitch sensor needs a trigger collider and sits on a child of the tractor");
     if (!hitching) return;
     const auto tractors = tractorsOf(scene, report);
     for (size_t i = 0; i < tractors.size(); ++i) {
@@ -183,7 +195,8 @@ void checkHitching(const eng::SceneContent& scene, CheckReport& report, const Le
             report.problem(*t, "TractorEntry.tractorArr[" + std::to_string(i) +
                                    "] needs children 4, 5 (with a body) and 6 for the hitching levels");
         if (!t->getComponentInChildren<TrailerAttachScr>(true))
-            report.problem(*t, "TractorEntry.tractorArr[" + std::to_string(i) + "] has no hitch sensor (TrailerAttachScr)");
+            report.problem(*t, "TractorEntry.tractorArr[" + std::to_string(i) +
+                                   "] has no hitch sensor (TrailerAttachScr)");
     }
 }
 
@@ -199,7 +212,8 @@ bool levelBrings(const eng::SceneContent& scene, const CheckReport& report, cons
     return false;
 }
 
-void checkPatch(const eng::SceneContent& scene, CheckReport& report, const Levels& levels, const PatchTrigger& p) {
+void checkPatch(const eng::SceneContent& scene, CheckReport& report, const Levels& levels,
+                const PatchTrigger& p) {
     const GameObject& patch = p.gameObject();
     if (!patch.parent() || !patch.parent()->getComponent<Manager>())
         report.problem(patch, "a patch must be a direct child of the field's Manager");
@@ -212,66 +226,76 @@ void checkPatch(const eng::SceneContent& scene, CheckReport& report, const Level
                          levelBrings(scene, report, levels, static_cast<size_t>(L), "Harvester");
     if (!tweened) return;
     size_t tweens = 0;
-    for (size_t i = 0; i < patch.childCount() && i < 4; ++i) tweens += patch.child(i).getComponent<pkg::ScaleTween>() != nullptr;
+    for (size_t i = 0; i < patch.childCount() && i < 4; ++i)
+        tweens += patch.child(i).getComponent<pkg::ScaleTween>() != nullptr;
     if (tweens < 4)
         report.problem(patch, "a sprayer or harvester patch needs four children with a ScaleTween, has " +
                                   std::to_string(tweens));
 }
 
 void checkFields(const eng::SceneContent& scene, CheckReport& report, const Levels& levels) {
-    for (const PatchTrigger* p : game::componentsIn<PatchTrigger>(scene)) checkPatch(scene, report, levels, *p);
+    for (const PatchTrigger* p : game::componentsIn<PatchTrigger>(scene))
+        checkPatch(scene, report, levels, *p);
     const auto areas = game::componentsIn<FieldAreaProgress>(scene);
     for (const FieldAreaProgress* a : areas) {
         const GameObject& o = a->gameObject();
         const auto area = FieldAreaProgress::areaNamed(o.name());
         if (!area) {
-            report.problem(o, "a field area must be named WheatAREA, SunflowerAREA, CornAREA, RiceAREA or CottonAREA");
+            report.problem(
+                o, "a field area must be named WheatAREA, SunflowerAREA, CornAREA, RiceAREA or CottonAREA");
             continue;
         }
         if (!hasTrigger(o)) report.problem(o, "a field area needs a trigger collider");
         const int L = levels.of(o);
         if (L >= 0 && (L < area->firstLevel || L > area->lastLevel))
-            report.problem(o, std::string(area->name) + " in level " + std::to_string(L) + " never shows the field bar");
+            report.problem(
+                o, std::string(area->name) + " in level " + std::to_string(L) + " never shows the field bar");
     }
     game::walkScene(scene, [&](const GameObject& o) {
         for (const char* tag : kImplementTags)
             if (o.compareTag(tag) && !o.getComponent<eng::Collider>())
-                report.problem(o, std::string("the implement tagged \"") + tag + "\" needs a collider to work the patches");
+                report.problem(o, std::string("the implement tagged \"") + tag +
+                                      "\" needs a collider to work the patches");
         return false;
     });
     if (areas.empty()) return;
     for (const Manager* m : game::componentsIn<Manager>(scene)) {
         const GameObject* bar = report.reference(*m, "pBar");
-        if (!bar || !bar->parent()) report.problem(m->gameObject(), "Manager.pBar needs a fill image inside the bar's panel");
+        if (!bar || !bar->parent())
+            report.problem(m->gameObject(), "Manager.pBar needs a fill image inside the bar's panel");
     }
 }
 
 void checkParkingTrafficCargo(const eng::SceneContent& scene, CheckReport& report) {
     for (const Parking* p : game::componentsIn<Parking>(scene)) {
         const GameObject* bar = report.reference(*p, "parkingBar");
-        if (!hasTrigger(p->gameObject())) report.problem(p->gameObject(), "a parking zone needs a trigger collider");
+        if (!hasTrigger(p->gameObject()))
+            report.problem(p->gameObject(), "a parking zone needs a trigger collider");
         if (!bar || !bar->getComponent<eng::Image>() || !bar->parent())
             report.problem(p->gameObject(), "Parking.parkingBar needs a fill image inside the bar's panel");
     }
     for (const Traffic* t : game::componentsIn<Traffic>(scene)) {
         const auto* mover = t->gameObject().getComponent<pkg::PathMover>();
         if (!mover || mover->waypoints.empty() || !hasTrigger(t->gameObject()))
-            report.problem(t->gameObject(), "traffic needs a PathMover with waypoints and a trigger collider");
+            report.problem(t->gameObject(),
+                           "traffic needs a PathMover with waypoints and a trigger collider");
     }
     for (const LevelFail* f : game::componentsIn<LevelFail>(scene))
         if (!LevelFail::isSurfaceTag(f->gameObject().tag()))
-            report.problem(f->gameObject(), "LevelFail counts only on surfaces tagged ground, road, offroad_area or mountains");
+            report.problem(
+                f->gameObject(),
+                "LevelFail counts only on surfaces tagged ground, road, offroad_area or mountains");
 }
 
-const bool kObjectivesChecked = eng::registerSceneCheck("GamePlay", [](const eng::SceneContent& scene,
-                                                                        CheckReport& report) {
-    const Levels levels = levelsOf(scene, report);
-    checkTaggedTriggers(scene, report);
-    checkGuidance(scene, report, levels);
-    checkHearts(scene, report);
-    checkHitching(scene, report, levels);
-    checkFields(scene, report, levels);
-    checkParkingTrafficCargo(scene, report);
-});
+const bool kObjectivesChecked =
+    eng::registerSceneCheck("GamePlay", [](const eng::SceneContent& scene, CheckReport& report) {
+        const Levels levels = levelsOf(scene, report);
+        checkTaggedTriggers(scene, report);
+        checkGuidance(scene, report, levels);
+        checkHearts(scene, report);
+        checkHitching(scene, report, levels);
+        checkFields(scene, report, levels);
+        checkParkingTrafficCargo(scene, report);
+    });
 
 }  // namespace

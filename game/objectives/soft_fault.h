@@ -11,8 +11,8 @@ namespace game {
 
 // Entry i of a scene array, or null with the fault logged.
 template <class T>
-T* entryOrLog(const eng::Behaviour& self, const char* callback, const std::vector<eng::Ref<T>>& list, long long i,
-              const char* what) {
+T* entryOrLog(const eng::Behaviour& self, const char* callback, const std::vector<eng::Ref<T>>& list,
+              long long i, const char* what) {
     if (i >= 0 && static_cast<size_t>(i) < list.size())
         if (T* t = list[static_cast<size_t>(i)].get()) return t;
     self.engine().reportFault(&self, callback,

@@ -28,7 +28,8 @@ void PathMover::onUpdate() {
     float step = speed * dt;
     // Several waypoints may be passed in one long frame; a path of points all in one place must
     // not spin for ever, so stop after one round.
-    for (size_t visited = 0; !finished && visited <= waypoints.size() && advance(step); ++visited) nextPoint();
+    for (size_t visited = 0; !finished && visited <= waypoints.size() && advance(step); ++visited)
+        nextPoint();
 }
 
 bool PathMover::advance(float& step) {
@@ -51,10 +52,14 @@ void PathMover::nextPoint() {
     const int32_t last = static_cast<int32_t>(waypoints.size()) - 1;
     switch (loopType) {
         case Loop::Once:
-            if (currentPoint >= last) finished = true;
-            else ++currentPoint;
+            if (currentPoint >= last)
+                finished = true;
+            else
+                ++currentPoint;
             break;
-        case Loop::Restart: currentPoint = currentPoint >= last ? 0 : currentPoint + 1; break;
+        case Loop::Restart:
+            currentPoint = currentPoint >= last ? 0 : currentPoint + 1;
+            break;
         case Loop::PingPong:
             if (last == 0) break;
             if (!reverse && currentPoint >= last) reverse = true;

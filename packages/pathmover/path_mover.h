@@ -16,9 +16,9 @@ public:
     enum class Loop : int32_t { Once, Restart, PingPong };
 
     std::vector<eng::Ref<eng::GameObject>> waypoints;
-    float speed = 5;          // units per scaled second
+    float speed = 5;  // units per scaled second
     Loop loopType = Loop::Restart;
-    bool faceForward = true;  // turn towards the waypoint it drives to
+    bool faceForward = true;   // turn towards the waypoint it drives to
     int32_t currentPoint = 0;  // the waypoint it drives to
     bool reverse = false;      // ping-pong: on the way back
     bool finished = false;     // Once: the last waypoint is reached
@@ -39,4 +39,5 @@ private:
 }  // namespace pkg
 
 template <>
-struct eng::FieldTraits<pkg::PathMover::Loop> : eng::EnumFieldTraits<pkg::PathMover::Loop, pkg::PathMover::Loop::PingPong> {};
+struct eng::FieldTraits<pkg::PathMover::Loop>
+    : eng::EnumFieldTraits<pkg::PathMover::Loop, pkg::PathMover::Loop::PingPong> {};

@@ -23,9 +23,13 @@ float Tween::fraction() const {
     return duration > 0 ? std::min(t / duration, 1.0f) : 1.0f;
 }
 
-void ScaleTween::apply(float t) { transform().setLocalScale(glm::mix(from, to, t)); }
+void ScaleTween::apply(float t) {
+    transform().setLocalScale(glm::mix(from, to, t));
+}
 
-void PositionTween::apply(float t) { transform().setLocalPosition(glm::mix(from, to, t)); }
+void PositionTween::apply(float t) {
+    transform().setLocalPosition(glm::mix(from, to, t));
+}
 
 namespace {
 // Both register the same shared fields, each under its own type.
@@ -40,7 +44,11 @@ void describeTween(eng::TypeBuilder<T>& t) {
 }
 }  // namespace
 
-ENG_REGISTER(ScaleTween) { describeTween(t); }
-ENG_REGISTER(PositionTween) { describeTween(t); }
+ENG_REGISTER(ScaleTween) {
+    describeTween(t);
+}
+ENG_REGISTER(PositionTween) {
+    describeTween(t);
+}
 
 }  // namespace pkg

@@ -12,10 +12,10 @@ namespace pkg {
 // What both tweens share: the clock and the eased fraction.
 class Tween : public eng::Behaviour {
 public:
-    float duration = 0.5f;   // seconds; 0 jumps to the end value
-    float delay = 0;         // seconds before it starts moving
+    float duration = 0.5f;  // seconds; 0 jumps to the end value
+    float delay = 0;        // seconds before it starts moving
     bool ignoreTimeScale = false;
-    float elapsed = 0;       // seconds since it was enabled
+    float elapsed = 0;  // seconds since it was enabled
 
     void onEnable() override;
     void onUpdate() override;

@@ -50,10 +50,11 @@ TEST_P(PathLoops, EndOfThePath) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PathLoops,
                          testing::Values(LoopCase{PathMover::Loop::Once, 1.5f, 1.5f},
-                                         LoopCase{PathMover::Loop::Once, 5, 2},      // stops at the end
-                                         LoopCase{PathMover::Loop::Restart, 3, 1},    // drives back to the first
+                                         LoopCase{PathMover::Loop::Once, 5, 2},  // stops at the end
+                                         LoopCase{PathMover::Loop::Restart, 3,
+                                                  1},  // drives back to the first
                                          LoopCase{PathMover::Loop::Restart, 4.5f, 0.5f},  // and on again
-                                         LoopCase{PathMover::Loop::PingPong, 3, 1},   // turns back at the end
+                                         LoopCase{PathMover::Loop::PingPong, 3, 1},  // turns back at the end
                                          LoopCase{PathMover::Loop::PingPong, 4.5f, 0.5f},
                                          LoopCase{PathMover::Loop::PingPong, 5.5f, 1.5f}));
 

@@ -1,9 +1,10 @@
 // The tweens play from their start each time they are enabled and hold their end value.
 
+#include "packages/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "packages/tween/tween.h"
 
 namespace {
 

@@ -96,8 +96,8 @@ TEST(DistanceFinder, ScalesByDistanceBandsAndLeavesAZeroScaleAlone) {
     finder.zoomValue2 = glm::vec3(2);
     finder.zoomValue3 = glm::vec3(1);
     finder.speed = 1000;  // the whole way in one frame
-    const Band bands[] = {{1.0f, glm::vec3(3)},   {1.01f, glm::vec3(2)}, {2.0f, glm::vec3(2)},
-                          {2.5f, glm::vec3(1)},   {3.5f, glm::vec3(0)},  {0.0f, glm::vec3(0)},
+    const Band bands[] = {{1.0f, glm::vec3(3)}, {1.01f, glm::vec3(2)}, {2.0f, glm::vec3(2)},
+                          {2.5f, glm::vec3(1)}, {3.5f, glm::vec3(0)},  {0.0f, glm::vec3(0)},
                           {0.5f, glm::vec3(3)}};
     for (const Band& b : bands) {
         SCOPED_TRACE(b.distance);

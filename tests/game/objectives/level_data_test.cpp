@@ -2,14 +2,14 @@
 // scene: the objectives' test scene, read as a gameplay scene, shows only the problems it holds on
 // purpose, and each way of breaking the contract is reported.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/checks.h"
@@ -62,7 +62,8 @@ void eraseChild(json& parent, std::string_view name) {
 }
 
 std::vector<std::string> problemsOf(const json& scene) {
-    const auto file = std::filesystem::temp_directory_path() / ("objectives_data_" + std::to_string(::getpid()) + ".json");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("objectives_data_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << scene.dump();
     eng::ProblemList problems;
     auto assets = eng::loadAssetLibrary(kFixtures, problems);
@@ -81,8 +82,9 @@ const char* const kOnPurpose[] = {"WheatAREA in level 12 never shows the field b
                                   "/Levels/L4/Bed: LevelFail counts only on surfaces tagged"};
 
 TEST(ObjectivesLevelData, TheTestSceneHoldsOnlyItsDeliberateProblems) {
-    EXPECT_THAT(problemsOf(objectivesScene()),
-                UnorderedElementsAre(HasSubstr(kOnPurpose[0]), HasSubstr(kOnPurpose[1]), HasSubstr(kOnPurpose[2])));
+    EXPECT_THAT(
+        problemsOf(objectivesScene()),
+        UnorderedElementsAre(HasSubstr(kOnPurpose[0]), HasSubstr(kOnPurpose[1]), HasSubstr(kOnPurpose[2])));
 }
 
 struct Breakage {
@@ -91,15 +93,20 @@ struct Breakage {
     const char* problem;
 };
 
-json ref(const char* path) { return {{"ref", path}}; }
+json ref(const char* path) {
+    return {{"ref", path}};
+}
 
 const Breakage kBreakages[] = {
-    {"a checkpoint without its trigger", [](json& s) { at(s, "/Levels/L0/CP0")["components"] = json::array(); },
+    {"a checkpoint without its trigger",
+     [](json& s) { at(s, "/Levels/L0/CP0")["components"] = json::array(); },
      "/Levels/L0/CP0: is tagged \"CheckPoint\" but has no trigger collider"},
     {"a solid hazard", [](json& s) { at(s, "/Levels/L0/Hazard")["components"][0]["isTrigger"] = false; },
      "/Levels/L0/Hazard: is tagged \"respawn\" but has no trigger collider"},
-    {"a route level without a parking marker", [](json& s) { at(s, "/Levels/L0/ParkingSpot")["tag"] = "Untagged"; },
-     "level 0 has a route (DirectionArrow.finalDest_OffRoad[0]) and needs one object tagged \"parkingg\", has 0"},
+    {"a route level without a parking marker",
+     [](json& s) { at(s, "/Levels/L0/ParkingSpot")["tag"] = "Untagged"; },
+     "level 0 has a route (DirectionArrow.finalDest_OffRoad[0]) and needs one object tagged \"parkingg\", "
+     "has 0"},
     {"two parking markers in a level", [](json& s) { at(s, "/Levels/L0/Sign")["tag"] = "parkingg"; },
      "needs one object tagged \"parkingg\", has 2"},
     {"a second-mode route without a parking marker",
@@ -118,7 +125,8 @@ const Breakage kBreakages[] = {
     {"checkpoints and no arrow",
      [](json& s) {
          auto& roots = s["objects"];
-         roots.erase(std::find_if(roots.begin(), roots.end(), [](const json& o) { return o["name"] == "Arrow"; }));
+         roots.erase(
+             std::find_if(roots.begin(), roots.end(), [](const json& o) { return o["name"] == "Arrow"; }));
      },
      "has checkpoints but no DirectionArrow"},
     {"four hearts", [](json& s) { component(at(s, "/Tractor"), "forReSpawn")["hearts"].erase(4); },
@@ -136,7 +144,8 @@ const Breakage kBreakages[] = {
          at(s, "/Levels/L3")["children"].push_back(coupling);
      },
      "/Levels/L3/Coupling: \"AttachTrigger\" must be a direct child of the loose trailer's root"},
-    {"an attached trailer without a body", [](json& s) { eraseComponent(at(s, "/Tractor/TrailerBody"), "Rigidbody"); },
+    {"an attached trailer without a body",
+     [](json& s) { eraseComponent(at(s, "/Tractor/TrailerBody"), "Rigidbody"); },
      "] needs children 4, 5 (with a body) and 6 for the hitching levels"},
     {"a tractor without a hitch sensor",
      [](json& s) { eraseComponent(at(s, "/Tractor/HitchSensor"), "TrailerAttachScr"); },
@@ -152,7 +161,8 @@ const Breakage kBreakages[] = {
      "a sprayer or harvester patch needs four children with a ScaleTween, has 0"},
     {"a misnamed field area", [](json& s) { at(s, "/Levels/L13/CornAREA")["name"] = "CornArea"; },
      "a field area must be named WheatAREA, SunflowerAREA, CornAREA, RiceAREA or CottonAREA"},
-    {"an implement that touches nothing", [](json& s) { at(s, "/Implements/Plough")["components"] = json::array(); },
+    {"an implement that touches nothing",
+     [](json& s) { at(s, "/Implements/Plough")["components"] = json::array(); },
      "the implement tagged \"Plougher\" needs a collider to work the patches"},
     {"a parking bar that is not an image",
      [](json& s) { component(at(s, "/Levels/L1/Zone"), "Parking")["parkingBar"] = ref("/HUD/Coins"); },
@@ -169,9 +179,11 @@ TEST_P(BrokenObjectivesData, IsReported) {
     // Each break adds its own problem (once per object it touches) and nothing else.
     std::vector<std::string> added;
     for (const auto& p : problemsOf(scene))
-        if (std::none_of(std::begin(kOnPurpose), std::end(kOnPurpose), [&](const char* k) { return p.find(k) != p.npos; }))
+        if (std::none_of(std::begin(kOnPurpose), std::end(kOnPurpose),
+                         [&](const char* k) { return p.find(k) != p.npos; }))
             added.push_back(p);
-    EXPECT_THAT(added, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr(GetParam().problem))));
+    EXPECT_THAT(added, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                      testing::Each(HasSubstr(GetParam().problem))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenObjectivesData, testing::ValuesIn(kBreakages),
