@@ -1,0 +1,148 @@
+// The game's driving buttons: the gear switch, the implement's effects, the revealed control and
+// the control scheme switch.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "game/controls/BtnsController.h"
+#include "game/controls/ChangeControls.h"
+#include "game/controls/Clambtn.h"
+#include "game/controls/GearSlider.h"
+#include "packages/vehicle/driving_controls.h"
+
+namespace {
+
+using eng::GameObject;
+
+TEST(GearSlider, SnapsOutOfTheMiddleAndShowsTheGear) {
+    struct Case {
+        float value;
+        bool once;
+        float settles;
+        bool reverse;
+    };
+    for (const Case& c : {Case{0.3f, true, 0.75f, true}, Case{0.6f, false, 0.25f, false},
+                          Case{0.25f, false, 0.25f, false}, Case{0.75f, true, 0.75f, true}}) {
+        SCOPED_TRACE(c.value);
+        eng::Engine engine;
+        GameObject& o = engine.createObject("Gear");
+        o.setActive(false);
+        auto& sb = o.addComponent<eng::Scrollbar>();
+        auto& gear = o.addComponent<GearSlider>();
+        gear.sb = &sb;
+        gear.D = &engine.createObject("D", &o);
+        gear.R = &engine.createObject("R", &o);
+        gear.P = &engine.createObject("P", &o);
+        sb.onValueChanged.bindings.push_back({&o, &GearSlider::staticType(), GearSlider::staticType().handler("ValueChanged"), {}, {}});
+        o.setActive(true);
+        gear.once = c.once;
+        sb.setValue(c.value);
+        EXPECT_FLOAT_EQ(sb.value(), c.settles);
+        EXPECT_EQ(gear.R->activeSelf(), c.reverse);
+        EXPECT_EQ(gear.D->activeSelf(), !c.reverse);
+        EXPECT_FALSE(gear.P->activeSelf());
+    }
+}
+
+TEST(BtnsController, TheImplementsTagSaysHowManyEffectsFollowIt) {
+    struct Case {
+        const char* tag;
+        size_t effects;
+    };
+    for (const Case& c : {Case{"Sprayer", 8}, Case{"Plougher", 3}, Case{"Harvester", 3}, Case{"Untagged", 0}}) {
+        SCOPED_TRACE(c.tag);
+        eng::Engine engine;
+        engine.store().setInt("SelectedVehicle", 1);
+        auto& btns = engine.createObject("Buttons").addComponent<BtnsController>();
+        btns.btnUp = &engine.createObject("Up");
+        btns.btnDown = &engine.createObject("Down");
+        for (int v = 0; v < 2; ++v) {
+            GameObject& machine = engine.createObject("Machine");
+            machine.setTag(c.tag);
+            for (int i = 0; i < 10; ++i) engine.createObject("Effect", &machine).setActive(false);
+            btns.machines.emplace_back(&machine);
+        }
+        auto on = [&] {
+            size_t n = 0;
+            for (auto& e : btns.machines[1]->children()) n += e->activeSelf();
+            return n;
+        };
+        btns.MachineUpDown();
+        EXPECT_TRUE(btns.machineDownStatus);
+        EXPECT_EQ(on(), c.effects);
+        EXPECT_TRUE(btns.btnUp->activeSelf());
+        EXPECT_FALSE(btns.btnDown->activeSelf());
+        btns.MachineUpDown();
+        EXPECT_EQ(on(), 0u);
+        EXPECT_FALSE(btns.btnUp->activeSelf());
+        EXPECT_TRUE(btns.btnDown->activeSelf());
+    }
+}
+
+TEST(Clambtn, WaitsThreeSecondsOfGameTimeOutAPause) {
+    eng::Engine engine;
+    GameObject& clam = engine.createObject("Clam");
+    clam.setActive(false);
+    GameObject& host = engine.createObject("Host");
+    host.setActive(false);
+    host.addComponent<Clambtn>().Clam = &clam;
+    engine.setTimeScale(0);
+    host.setActive(true);
+    auto run = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) engine.frame(1 / 60.f);
+    };
+    run(5);
+    EXPECT_FALSE(clam.activeSelf());
+    engine.setTimeScale(1);
+    run(2.9f);
+    EXPECT_FALSE(clam.activeSelf());
+    run(0.2f);
+    EXPECT_TRUE(clam.activeSelf());
+}
+
+TEST(ChangeControls, SwitchesBetweenTouchButtonsAndTheWheelAndTheNextSceneKeepsIt) {
+    auto sprite = [](const char* n) {
+        auto s = std::make_shared<eng::Sprite>();
+        s->name = n;
+        return s;
+    };
+    auto arrows = sprite("arrows"), steering = sprite("steering");
+    auto scene = [&](eng::Engine& engine) -> ChangeControls& {
+        engine.createObject("ClickSound").addComponent<eng::AudioSource>();
+        GameObject& o = engine.createObject("Switch");
+        o.setActive(false);
+        auto& image = o.addComponent<eng::Image>();
+        auto& button = o.addComponent<eng::Button>();
+        auto& cc = o.addComponent<ChangeControls>();
+        cc.controlChanger = &button;
+        cc.arrows = arrows;
+        cc.steering = steering;
+        o.setActive(true);
+        engine.frame(1 / 60.f);
+        EXPECT_EQ(image.sprite, ChangeControls::controlType == 0 ? steering : arrows);
+        return cc;
+    };
+    {
+        eng::Engine first;
+        scene(first).ChangeControlsBtn();
+        EXPECT_EQ(ChangeControls::controlType, 1);
+        EXPECT_EQ(pkg::DrivingControls::scheme(), pkg::kSteeringWheel);
+    }
+    pkg::DrivingControls::selectScheme(pkg::kTouchButtons);  // as if the package forgot: the next scene re-applies
+    {
+        eng::Engine next;
+        ChangeControls& cc = scene(next);
+        EXPECT_EQ(pkg::DrivingControls::scheme(), pkg::kSteeringWheel);
+        cc.ChangeControlsBtn();
+        EXPECT_EQ(ChangeControls::controlType, 0);
+        EXPECT_EQ(pkg::DrivingControls::scheme(), pkg::kTouchButtons);
+        ChangeControls::controlType = 5;
+        cc.ChangeControlsBtn();
+        EXPECT_EQ(ChangeControls::controlType, 5) << "other values change nothing";
+        ChangeControls::controlType = 0;
+    }
+}
+
+}  // namespace
