@@ -12,6 +12,7 @@
 #include "engine/render/desktop_input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/ui_draw.h"
+#include "engine/render/ui_focus.h"
 #include "engine/render/window.h"
 #include "engine/visual/render_data.h"
 
@@ -52,6 +53,7 @@ public:
                 if (settings_.changedOnDisk()) window_.apply(settings_.load());
             }
             host_.engine().frame(dt);
+            menuKeys();
             audio_.sync(host_.engine());
             frameTime_ = frameTime_ * 0.95f + dt * 0.05f;
             present();
@@ -88,9 +90,21 @@ private:
         input_.endEvents(host_.engine());
     }
 
+    // Read after the frame's input step, so that a gamepad's Back and A work the menus as Tab and
+    // Enter do; the press lands between frames, as a script's does.
+    void menuKeys() {
+        const eng::Input& in = host_.engine().input();
+        if (in.keyDown(eng::Key::Tab)) {
+            const bool back = in.key(eng::Key::LeftShift) || in.key(eng::Key::RightShift);
+            focus_.move(layout(), back ? -1 : 1);
+        }
+        if (in.keyDown(eng::Key::Enter)) focus_.press(layout());
+    }
+
     void windowEvent(const SDL_WindowEvent& w) {
         if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) host_.focusLost();
-        if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_.mode().mode == eng::WindowMode::Windowed) {
+        // Resized by the player or the window manager; sizes the game sets itself are known.
+        if (w.event == SDL_WINDOWEVENT_RESIZED && window_.mode().mode == eng::WindowMode::Windowed) {
             window_.resized(w.data1, w.data2);
             settings_.save(window_.mode());
         }
@@ -113,7 +127,7 @@ private:
     void present() {
         const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize());
         ui_.beginFrame();
-        ui_.draw(layout(), pointer_);
+        ui_.draw(layout(), pointer_, focus_.focused());
         if (overlay_) ui_.overlay(overlayLines(stats));
         ui_.endFrame();
     }
@@ -152,6 +166,7 @@ private:
     eng::AudioOut audio_;
     eng::DesktopInput input_;
     eng::UiPointer pointer_;
+    eng::UiFocus focus_;
     bool quit_ = false;
     bool overlay_ = false;
     bool screenshotNow_ = false;

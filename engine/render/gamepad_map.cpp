@@ -19,6 +19,7 @@ std::vector<Key> padKeys(const PadState& pad) {
     hold(pad[PadButton::DpadLeft] || pad.leftStick.x < -kStickDeadZone, Key::Left);
     hold(pad[PadButton::DpadRight] || pad.leftStick.x > kStickDeadZone, Key::Right);
     hold(pad[PadButton::A], Key::Space);
+    hold(pad[PadButton::A], Key::Enter);  // presses the focused button in menus
     hold(pad[PadButton::X], Key::E);
     hold(pad[PadButton::Y], Key::Q);
     hold(pad[PadButton::B] || pad[PadButton::Start], Key::Escape);

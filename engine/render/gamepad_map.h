@@ -3,9 +3,9 @@
 // triggers and buttons are mapped onto the keys a player would press for the same thing.
 //
 //   left stick, d-pad   arrows (steer, drive, walk)     right trigger  Up (throttle)
-//   left trigger        Down (brake, reverse)           A              Space (handbrake)
+//   left trigger        Down (brake, reverse)           A              Space (handbrake) and Enter
 //   X                   E (door: get in and out)        Y              Q (implement)
-//   B, Start            Escape (back, pause)            Back           Tab
+//   B, Start            Escape (back, pause)            Back           Tab (next button in a menu)
 
 #include <array>
 #include <vector>

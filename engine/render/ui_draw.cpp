@@ -146,9 +146,12 @@ void UiDrawer::endFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void UiDrawer::draw(const UiView& view, const UiPointer& pointer) {
+void UiDrawer::draw(const UiView& view, const UiPointer& pointer, const Button* focused) {
     for (const UiElement& e : view.elements) {
         if (e.image) drawImage(e, pointer);
+        if (focused && e.button == focused)
+            ImGui::GetBackgroundDrawList()->AddRect(im(e.min - glm::vec2(4)), im(e.max + glm::vec2(4)),
+                                                    packed({1, 1, 1, 0.9f}), 6.0f, 0, 4.0f);
         const bool hovered = pointer.hovered() == e.object;
         // Built-in looks for controls that bring no graphics of their own.
         if (e.slider && e.object->childCount() == 0) drawSlider(e, hovered);

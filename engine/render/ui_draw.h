@@ -27,7 +27,8 @@ public:
     // True when the overlay wants the event (typing into it, dragging it).
     bool handle(const SDL_Event& e);
     void beginFrame();
-    void draw(const UiView& view, const UiPointer& pointer);
+    // `focused`: the button the keyboard or gamepad would press, outlined.
+    void draw(const UiView& view, const UiPointer& pointer, const Button* focused);
     // Lines of text in a small window at the top left.
     void overlay(const std::vector<std::string>& lines);
     void endFrame();

@@ -18,6 +18,7 @@
 #include "engine/render/gamepad_map.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
+#include "engine/render/ui_focus.h"
 #include "engine/render/ui_pointer.h"
 #include "engine/render/ui_view.h"
 
@@ -323,6 +324,42 @@ TEST_F(PointerTest, TheTopMostElementTakesThePointer) {
     EXPECT_EQ(find(under).min, glm::vec2(0));
 }
 
+TEST_F(PointerTest, TabCyclesThroughTheButtonsAPlayerCouldClickAndEnterPressesOne) {
+    auto& play = button("Play", {0.3f, 0.5f});
+    auto& locked = button("Locked", {0.5f, 0.5f});
+    locked.interactable = false;
+    auto& quit = button("Quit", {0.7f, 0.5f});
+    eng::UiFocus focus;
+    const auto layout = [&] { return eng::layoutUi(engine, window); };
+    EXPECT_FALSE(focus.press(layout()));
+    focus.move(layout(), 1);
+    EXPECT_EQ(focus.focused(), &play);
+    focus.move(layout(), 1);
+    EXPECT_EQ(focus.focused(), &quit);  // the locked one is passed over
+    focus.move(layout(), 1);
+    EXPECT_EQ(focus.focused(), &play);  // round the end
+    focus.move(layout(), -1);
+    EXPECT_EQ(focus.focused(), &quit);
+    focus.move(layout(), -1);
+    EXPECT_TRUE(focus.press(layout()));
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"down", "up", "click"}));
+    // A dialog over them takes the focus cycle to its own buttons.
+    GameObject& shade = element("Shade", {0.5f, 0.5f}, {1920, 1080});
+    shade.addComponent<eng::Image>();
+    EXPECT_FALSE(focus.press(layout()));
+    auto& ok = button("Okay", {0.5f, 0.2f});
+    focus.move(layout(), 1);
+    EXPECT_EQ(focus.focused(), &ok);
+    shade.setActive(false);
+    ok.gameObject().setActive(false);
+    focus.move(layout(), -1);
+    EXPECT_EQ(focus.focused(), &quit);
+    play.gameObject().setActive(false);
+    quit.gameObject().setActive(false);
+    focus.move(layout(), 1);
+    EXPECT_EQ(focus.focused(), nullptr);
+}
+
 TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
     GameObject& so = element("Volume", {0.5f, 0.5f}, {600, 40});
     auto& slider = so.addComponent<eng::Slider>();
@@ -370,7 +407,7 @@ TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
         {"brake", [](eng::PadState& p) { p.leftTrigger = 0.6f; }, {Key::Down}},
         {"light brake", [](eng::PadState& p) { p.leftTrigger = 0.1f; }, {}},
         {"handbrake, door, implement", [](eng::PadState& p) { p[PadButton::A] = p[PadButton::X] = p[PadButton::Y] = true; },
-         {Key::Space, Key::E, Key::Q}},
+         {Key::Space, Key::Enter, Key::E, Key::Q}},
         {"back and start", [](eng::PadState& p) { p[PadButton::B] = p[PadButton::Start] = true; }, {Key::Escape}},
     };
     for (const Case& c : cases) {
