@@ -123,16 +123,7 @@ void MissionSelection::Play() {
 }
 
 eng::Routine MissionSelection::AsynchronousLoad(std::string scene) {
-    co_await eng::nextFrame();
-    auto op = engine().loadSceneAsync(scene);
-    op->allowSceneActivation = false;
-    for (;;) {
-        if (op->isDone()) co_return;
-        // The raw progress is added each frame: the bar is full after a few frames, not linear.
-        loadingBar->setFillAmount(loadingBar->fillAmount() + op->progress());
-        if (op->progress() == 0.9f) op->allowSceneActivation = true;
-        co_await eng::nextFrame();
-    }
+    return game::loadWithProgressBar(engine(), std::move(scene), loadingBar);
 }
 
 void MissionSelection::Back() {

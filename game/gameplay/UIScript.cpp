@@ -323,18 +323,8 @@ void UIScript::NoThanks() { rateUsPopup->setActive(false); }
 
 // ---------------------------------------------------------------- loading
 
-// Frame waits, so that a load started from a dialog at game-time scale 0 still goes through.
 eng::Routine UIScript::AsynchronousLoad(std::string scene) {
-    co_await eng::nextFrame();
-    auto op = engine().loadSceneAsync(scene);
-    op->allowSceneActivation = false;
-    for (;;) {
-        if (op->isDone()) co_return;
-        // The raw progress is added each frame: the bar is full after a few frames, not linear.
-        loadingBar->setFillAmount(loadingBar->fillAmount() + op->progress());
-        if (op->progress() == 0.9f) op->allowSceneActivation = true;
-        co_await eng::nextFrame();
-    }
+    return game::loadWithProgressBar(engine(), std::move(scene), loadingBar);
 }
 
 void UIScript::LoadTheLevel(int32_t a) {

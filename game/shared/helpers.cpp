@@ -28,3 +28,20 @@ void restartFade(eng::Behaviour& owner, eng::Image& fadeScreen) {
 }
 
 }  // namespace game
+
+namespace game {
+
+eng::Routine loadWithProgressBar(eng::Engine& engine, std::string scene, eng::Ref<eng::Image> bar) {
+    co_await eng::nextFrame();
+    auto op = engine.loadSceneAsync(scene);
+    op->allowSceneActivation = false;
+    for (;;) {
+        if (op->isDone()) co_return;
+        // The raw progress is added each frame: the bar is full after a few frames, not linear.
+        bar->setFillAmount(bar->fillAmount() + op->progress());
+        if (op->progress() == 0.9f) op->allowSceneActivation = true;
+        co_await eng::nextFrame();
+    }
+}
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces of behaviour that many of the game's components share.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -16,5 +17,9 @@ void clickSound(eng::Engine& engine);
 // the image off 2 s of scaled time later, in a routine of `owner`. The image is switched on here
 // because our clips cannot animate an enabled flag, so a second fade would otherwise be invisible.
 void restartFade(eng::Behaviour& owner, eng::Image& fadeScreen);
+// The loading routine of the scene exits: loads `scene` asynchronously, adds the raw progress to
+// `bar`'s fill every frame and allows activation when the progress is exactly 0.9. Frame waits, so
+// that a load started from a dialog at game-time scale 0 still goes through.
+eng::Routine loadWithProgressBar(eng::Engine& engine, std::string scene, eng::Ref<eng::Image> bar);
 
 }  // namespace game
