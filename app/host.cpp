@@ -67,7 +67,7 @@ Host::Host(const HostOptions& options)
     logger->set_level(spdlog::level::debug);
     physics_ = std::make_unique<eng::BulletWorld>();
     engine_ = std::make_unique<eng::Engine>(
-        eng::EngineConfig{.store = store_.get(), .platform = &platform_, .physics = physics_.get()});
+        eng::EngineConfig{.store = store_.get(), .platform = options.platform ? options.platform : &platform_, .physics = physics_.get()});
     registerDemoScene(*engine_);
     if (!options.fixtures.empty()) {
         std::filesystem::path root = options.fixtures;

@@ -18,6 +18,8 @@ struct HostOptions {
     // the build's scene of the same name (tests). Its scenes/ folder may be named instead.
     std::filesystem::path fixtures;
     bool verbose = false;
+    // The operating system's services (the windowed game's); null: the recording platform.
+    eng::Platform* platform = nullptr;
 };
 
 class Host {
@@ -29,6 +31,7 @@ public:
 
     eng::Engine& engine() { return *engine_; }
     eng::Store& store() { return *store_; }
+    // What was asked of the recording platform (when no other platform was given).
     eng::RecordingPlatform& platform() { return platform_; }
     // The fixtures' assets when there are fixtures, else the content's.
     const eng::AssetLibrary& assets() const { return *assets_; }

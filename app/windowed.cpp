@@ -22,6 +22,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Web addresses open in the desktop's browser; what the game would share goes to the clipboard.
+class DesktopPlatform : public eng::Platform {
+public:
+    void openUrl(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
+    }
+    void share(const eng::ShareIntent& intent) override {
+        SDL_SetClipboardText(intent.text.c_str());
+        fmt::print("copied to the clipboard: {}\n", intent.text);
+    }
+};
+
+// The level designer's marker spheres (DrawGimzo), read through the registry so that the desktop
+// needs no game headers.
+void collectMarkers(const eng::GameObject& o, const eng::TypeInfo& type, std::vector<eng::Marker>& out) {
+    if (!o.activeInHierarchy()) return;
+    const eng::FieldInfo* size = type.field("size");
+    const eng::FieldInfo* color = type.field("colors");
+    for (const auto& c : o.components()) {
+        if (!size || !color || !c->type().is(type)) continue;
+        const eng::Value r = size->get(*c, 0), rgba = color->get(*c, 0);
+        if (std::holds_alternative<float>(r) && std::holds_alternative<glm::vec4>(rgba))
+            out.push_back({o.transform().position(), std::get<float>(r), std::get<glm::vec4>(rgba)});
+    }
+    for (const auto& child : o.children()) collectMarkers(*child, type, out);
+}
+
+std::vector<eng::Marker> markers(eng::Engine& engine) {
+    std::vector<eng::Marker> out;
+    if (const eng::TypeInfo* t = eng::TypeRegistry::get().find("DrawGimzo"))
+        for (auto* roots : {&engine.roots(), &engine.persistentRoots()})
+            for (const auto& r : *roots) collectMarkers(*r, *t, out);
+    return out;
+}
+
 // A frame longer than this (a stall, a breakpoint) counts as this long, so the game does not jump.
 constexpr float kLongestFrame = 0.1f;
 
@@ -29,7 +64,7 @@ class Windowed {
 public:
     Windowed(const WindowedOptions& options, const HostOptions& hostOptions)
         : options_(options),
-          host_(hostOptions),
+          host_(withPlatform(hostOptions)),
           dataDir_(hostOptions.dataDir),
           settings_(DisplaySettingsFile::defaultDir()),
           window_("Furrowline", wanted(settings_.load())),
@@ -43,7 +78,7 @@ public:
         const auto start = Clock::now();
         auto last = start;
         auto settingsChecked = start;
-        while (!quit_ && !host_.platform().quitRequested()) {
+        while (!quit_ && !host_.engine().platform().quitRequested()) {
             pollEvents();
             const auto now = Clock::now();
             const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
@@ -67,6 +102,11 @@ public:
     }
 
 private:
+    HostOptions withPlatform(HostOptions o) {
+        o.platform = &platform_;
+        return o;
+    }
+
     eng::DisplayMode wanted(eng::DisplayMode m) const {
         if (options_.mode) m.mode = *options_.mode;
         if (options_.size) std::tie(m.width, m.height) = *options_.size;
@@ -126,6 +166,7 @@ private:
 
     void present() {
         const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize());
+        if (overlay_) renderer_.drawMarkers(markers(host_.engine()));
         ui_.beginFrame();
         ui_.draw(layout(), pointer_, focus_.focused());
         if (overlay_) ui_.overlay(overlayLines(stats));
@@ -156,6 +197,7 @@ private:
     }
 
     WindowedOptions options_;
+    DesktopPlatform platform_;  // before the host, whose engine uses it
     Host host_;
     std::filesystem::path dataDir_;
     DisplaySettingsFile settings_;

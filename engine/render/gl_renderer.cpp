@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <spdlog/spdlog.h>
 #include <stb_image_write.h>
@@ -243,20 +244,46 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer) {
         glUniform1i(at(meshProgram_, "uTextured"), texture != 0);
         glUniform2fv(at(meshProgram_, "uTiling"), 1, glm::value_ptr(tiling));
         glBindTexture(GL_TEXTURE_2D, texture);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.instances.size() * sizeof(Instance)), b.instances.data(),
-                     GL_STREAM_DRAW);
-        glBindVertexArray(g.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.instances.size()));
+        drawInstances(g, b.instances);
         ++stats.drawCalls;
         stats.instances += b.instances.size();
         stats.triangles += static_cast<size_t>(g.indexCount / 3) * b.instances.size();
     }
-    glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    viewProjection_ = viewProjection;
     return stats;
+}
+
+void Renderer::drawInstances(const GpuMesh& g, const std::vector<Instance>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(g.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    glBindVertexArray(0);
+}
+
+void Renderer::drawMarkers(const std::vector<Marker>& markers) {
+    if (markers.empty()) return;
+    Mesh sphere;
+    sphere.primitive = "sphere";
+    std::vector<Instance> instances;
+    for (const Marker& m : markers)
+        instances.push_back({glm::scale(glm::translate(glm::mat4(1.0f), m.centre), glm::vec3(m.radius * 2)),
+                             glm::vec4(glm::vec3(m.color), 1.0f), glm::vec2(0.0f)});
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(meshProgram_);
+    // Full ambient and no sun or fog: a marker shows its own colour wherever it is.
+    glUniformMatrix4fv(at(meshProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glUniform3f(at(meshProgram_, "uAmbient"), 1, 1, 1);
+    glUniform3f(at(meshProgram_, "uSunColor"), 0, 0, 0);
+    glUniform2f(at(meshProgram_, "uFogRange"), 1e9f, 2e9f);
+    glUniform1i(at(meshProgram_, "uTextured"), 0);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    drawInstances(gpuMesh(sphere), instances);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 bool saveScreenshot(const std::filesystem::path& file, glm::ivec2 framebuffer) {

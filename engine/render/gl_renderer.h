@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/render/scene_view.h"
 #include "engine/render/textures.h"
 
 namespace eng {
@@ -22,6 +24,13 @@ struct FrameStats {
     size_t instances = 0;
 };
 
+// A sphere the debug overlay marks a place with.
+struct Marker {
+    glm::vec3 centre;
+    float radius;
+    glm::vec4 color;
+};
+
 class Renderer {
 public:
     explicit Renderer(TextureCache& textures);
@@ -30,6 +39,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     FrameStats draw(Engine& engine, glm::ivec2 framebuffer);
+    // Over the scene just drawn, seen from the same camera, unlit.
+    void drawMarkers(const std::vector<Marker>& markers);
 
 private:
     struct GpuMesh {
@@ -39,10 +50,12 @@ private:
     };
     const GpuMesh& gpuMesh(const Mesh& mesh);
     void drawSky(Engine& engine, const glm::mat4& inverseViewProjection);
+    void drawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances);
 
     TextureCache& textures_;
     uint32_t meshProgram_ = 0, skyProgram_ = 0, skyVao_ = 0, instanceBuffer_ = 0;
     std::map<std::string, GpuMesh, std::less<>> meshes_;  // by primitive
+    glm::mat4 viewProjection_{1.0f};                      // of the last frame drawn
 };
 
 // The framebuffer as a PNG file; false (with a warning) when it cannot be written.
