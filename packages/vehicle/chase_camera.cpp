@@ -1,8 +1,7 @@
 #include "packages/vehicle/chase_camera.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
+#include "packages/common/follow_behind.h"
 
 namespace pkg {
 
@@ -23,16 +22,9 @@ void ChaseCamera::onEnable() {
 void ChaseCamera::onUpdate() {
     eng::GameObject* t = target.get();
     if (!t) return;
-    const glm::vec3 at = t->transform().position();
-    glm::vec3 heading = t->transform().forward();
-    heading.y = 0;
-    heading = glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
-    const glm::vec3 place = at - heading * thirdPersonDistance + glm::vec3(0, thirdPersonHeight, 0);
-    // Frame-rate independent easing: the same share of the gap closes per second at any frame rate.
-    const float share = snap_ ? 1.0f : 1.0f - std::exp(-followRate * engine().time().deltaTime);
+    const float share = snap_ ? 1.0f : easeShare(followRate, engine().time().deltaTime);
     snap_ = false;
-    transform().setPosition(glm::mix(transform().position(), place, share));
-    transform().lookAt(at);
+    followBehind(transform(), t->transform(), thirdPersonDistance, thirdPersonHeight, share);
 }
 
 ENG_REGISTER(ChaseCamera) {
