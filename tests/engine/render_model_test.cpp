@@ -238,14 +238,14 @@ protected:
         bind(b.onClick, "Click");
         return b;
     }
-    const eng::UiElement& find(const GameObject& o) {
+    eng::UiElement find(const GameObject& o) {
         view = eng::layoutUi(engine, window);
         for (const auto& e : view.elements)
             if (e.object == &o) return e;
         throw std::runtime_error("not laid out: " + o.name());
     }
     glm::vec2 centre(const GameObject& o) {
-        const auto& e = find(o);
+        const auto e = find(o);
         return (e.min + e.max) * 0.5f;
     }
     void click(glm::vec2 at, glm::vec2 releaseAt) {
@@ -267,7 +267,7 @@ TEST_F(PointerTest, TheLayoutScalesWithTheWindowAndFollowsItsEdges) {
     for (const Case& c : {Case{{1920, 1080}, 1.0f}, Case{{1280, 720}, 2.0f / 3}, Case{{1024, 768}, 1024.0f / 1920},
                           Case{{720, 1280}, 0.375f}}) {
         window = c.window;
-        const auto& e = find(corner);
+        const auto e = find(corner);
         EXPECT_FLOAT_EQ(e.scale, c.scale);
         EXPECT_NEAR(e.max.x, c.window.x + 50 * c.scale, 1e-3f);  // centred on the corner
         EXPECT_NEAR(e.min.y, -50 * c.scale, 1e-3f);
@@ -367,7 +367,7 @@ TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
     GameObject& bo = element("Strip", {0.1f, 0.5f}, {40, 600});
     auto& bar = bo.addComponent<eng::Scrollbar>();
     bar.setSize(0.5f);
-    const auto& s = find(so);
+    const auto s = find(so);
     view = eng::layoutUi(engine, window);
     pointer.down(view, {s.min.x + (s.max.x - s.min.x) * 0.25f, (s.min.y + s.max.y) / 2});
     EXPECT_FLOAT_EQ(slider.value(), 2.5f);
@@ -377,7 +377,7 @@ TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
     pointer.move(view, {s.min.x, (s.min.y + s.max.y) / 2});
     EXPECT_FLOAT_EQ(slider.value(), 10.0f);  // released: no longer follows
 
-    const auto& b = find(bo);
+    const auto b = find(bo);
     view = eng::layoutUi(engine, window);
     const float x = (b.min.x + b.max.x) / 2;
     pointer.down(view, {x, b.max.y - 1});  // the bottom: a vertical bar runs bottom to top
