@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/scenefile/asset_manifest.h"
-#include "engine/scenefile/checks.h"
-#include "engine/scenefile/scene_loader.h"
+#include "tests/game/scene_json.h"
 
 namespace {
 
@@ -18,51 +16,15 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const std::filesystem::path kFixtures = FL_FIXTURES_DIR;
+json fixtureScene() { return testing_scenes::fixtureScene("Menu"); }
 
-json fixtureScene() {
-    std::ifstream in(kFixtures / "scenes" / "Menu.json");
-    return json::parse(in);
-}
-
-// The object at a path of names from the scene's roots.
-json& object(json& scene, std::string_view path) {
-    json* list = &scene["objects"];
-    json* found = nullptr;
-    for (size_t start = 1; start <= path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name = path.substr(start, end - start);
-        found = nullptr;
-        for (auto& o : *list)
-            if (o["name"] == name) found = &o;
-        if (!found) throw std::runtime_error("no object " + std::string(path));
-        start = end + 1;
-        if (start > path.size()) break;
-        if (!found->contains("children")) throw std::runtime_error("no object " + std::string(path));
-        list = &found->at("children");
-    }
-    return *found;
-}
+json& object(json& scene, std::string_view path) { return testing_scenes::objectAt(scene, path); }
 
 json& component(json& scene, std::string_view path, std::string_view type) {
-    for (auto& c : object(scene, path)["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no component " + std::string(type));
+    return testing_scenes::componentOf(object(scene, path), type);
 }
 
-std::vector<std::string> problemsOf(const json& scene) {
-    const auto file = std::filesystem::temp_directory_path() / ("menu_data_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << scene.dump();
-    eng::ProblemList problems;
-    auto assets = eng::loadAssetLibrary(kFixtures, problems);
-    eng::LoadedScene loaded = eng::buildScene({kFixtures, file, assets}, {.recordOrigins = true});
-    std::filesystem::remove(file);
-    problems.append(loaded.problems);
-    if (loaded.ok()) eng::runSceneChecks("Menu", loaded, problems);
-    std::vector<std::string> out;
-    for (const auto& p : problems.errors()) out.push_back(p.message);
-    return out;
-}
+std::vector<std::string> problemsOf(const json& scene) { return testing_scenes::checkProblems(scene, "Menu"); }
 
 TEST(MenuLevelData, TheTestSceneKeepsTheContract) { EXPECT_THAT(problemsOf(fixtureScene()), ElementsAre()); }
 

@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/scenefile/asset_manifest.h"
-#include "engine/scenefile/checks.h"
-#include "engine/scenefile/scene_loader.h"
+#include "tests/game/scene_json.h"
 
 namespace {
 
@@ -18,24 +16,11 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const std::filesystem::path kFixtures = FL_FIXTURES_DIR;
+json fixtureScene() { return testing_scenes::fixtureScene("GamePlay"); }
 
-json fixtureScene() {
-    std::ifstream in(kFixtures / "scenes" / "GamePlay.json");
-    return json::parse(in);
-}
+json& object(json& scene, std::string_view name) { return testing_scenes::objectAt(scene, "/" + std::string(name)); }
 
-json& object(json& scene, std::string_view name) {
-    for (auto& o : scene["objects"])
-        if (o["name"] == name) return o;
-    throw std::runtime_error("no root " + std::string(name));
-}
-
-json& component(json& o, std::string_view type) {
-    for (auto& c : o["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no component " + std::string(type));
-}
+json& component(json& o, std::string_view type) { return testing_scenes::componentOf(o, type); }
 
 void eraseRoot(json& scene, std::string_view name) {
     auto& all = scene["objects"];
@@ -43,20 +28,7 @@ void eraseRoot(json& scene, std::string_view name) {
         if ((*it)["name"] == name) return void(all.erase(it));
 }
 
-// The problems of the scene's own load and of the checks, as texts.
-std::vector<std::string> problemsOf(const json& scene) {
-    const auto file = std::filesystem::temp_directory_path() / ("level_data_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << scene.dump();
-    eng::ProblemList problems;
-    auto assets = eng::loadAssetLibrary(kFixtures, problems);
-    eng::LoadedScene loaded = eng::buildScene({kFixtures, file, assets}, {.recordOrigins = true});
-    std::filesystem::remove(file);
-    problems.append(loaded.problems);
-    if (loaded.ok()) eng::runSceneChecks("GamePlay", loaded, problems);
-    std::vector<std::string> out;
-    for (const auto& p : problems.errors()) out.push_back(p.message);
-    return out;
-}
+std::vector<std::string> problemsOf(const json& scene) { return testing_scenes::checkProblems(scene, "GamePlay"); }
 
 TEST(GamePlayLevelData, TheTestSceneKeepsTheContract) { EXPECT_THAT(problemsOf(fixtureScene()), ElementsAre()); }
 

@@ -11,9 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/scenefile/asset_manifest.h"
-#include "engine/scenefile/checks.h"
-#include "engine/scenefile/scene_loader.h"
+#include "tests/game/scene_json.h"
 
 namespace {
 
@@ -21,31 +19,11 @@ using nlohmann::json;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
-const std::filesystem::path kFixtures = FL_FIXTURES_DIR;
+json objectivesScene() { return testing_scenes::fixtureScene("Objectives"); }
 
-json objectivesScene() {
-    std::ifstream in(kFixtures / "scenes" / "Objectives.json");
-    return json::parse(in);
-}
+json& at(json& scene, const std::string& path) { return testing_scenes::objectAt(scene, path); }
 
-// The object at a path of names from the roots, as scene references name it.
-json& at(json& scene, const std::string& path) {
-    json* found = nullptr;
-    std::stringstream names(path.substr(1));
-    for (std::string name; std::getline(names, name, '/');) {
-        json& list = found ? (*found)["children"] : scene["objects"];
-        auto it = std::find_if(list.begin(), list.end(), [&](const json& o) { return o["name"] == name; });
-        if (it == list.end()) throw std::runtime_error("no object " + path);
-        found = &*it;
-    }
-    return *found;
-}
-
-json& component(json& o, std::string_view type) {
-    for (auto& c : o["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no component " + std::string(type));
-}
+json& component(json& o, std::string_view type) { return testing_scenes::componentOf(o, type); }
 
 void eraseComponent(json& o, std::string_view type) {
     auto& all = o["components"];
@@ -61,20 +39,7 @@ void eraseChild(json& parent, std::string_view name) {
     throw std::runtime_error("no child " + std::string(name));
 }
 
-std::vector<std::string> problemsOf(const json& scene) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("objectives_data_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << scene.dump();
-    eng::ProblemList problems;
-    auto assets = eng::loadAssetLibrary(kFixtures, problems);
-    eng::LoadedScene loaded = eng::buildScene({kFixtures, file, assets}, {.recordOrigins = true});
-    std::filesystem::remove(file);
-    problems.append(loaded.problems);
-    if (loaded.ok()) eng::runSceneChecks("GamePlay", loaded, problems);
-    std::vector<std::string> out;
-    for (const auto& p : problems.errors()) out.push_back(p.message);
-    return out;
-}
+std::vector<std::string> problemsOf(const json& scene) { return testing_scenes::checkProblems(scene, "GamePlay"); }
 
 // The test scene puts areas and a surface where they never act, for the behaviours to show it.
 const char* const kOnPurpose[] = {"WheatAREA in level 12 never shows the field bar",
