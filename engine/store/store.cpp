@@ -67,14 +67,22 @@ fs::path freeName(const fs::path& base) {
     return name;
 }
 
+// Absolute, because SQLite reads a name that starts with "file:" as a URI whose query can name
+// another file: a data folder of that name must stay a folder.
+fs::path absolutePath(const fs::path& dir) {
+    std::error_code ec;
+    fs::path full = fs::absolute(dir, ec);
+    return ec ? fs::path(".") / dir : full;
+}
+
 }  // namespace
 
 Store::Store() = default;
 
-Store::Store(const fs::path& dir) : file_(dir / "settings.db") {
-    Open result = openFile();
+Store::Store(const fs::path& dir) : file_(absolutePath(dir) / "settings.db") {
+    Open result = orphanLog() ? Open::Damaged : openFile();
     if (result == Open::Damaged) {
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // keep its log as found
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // keep its log as found
         close();
         entries_.clear();
         moveAside();
@@ -83,7 +91,22 @@ Store::Store(const fs::path& dir) : file_(dir / "settings.db") {
     if (result != Open::Ok) {
         close();
         spdlog::warn("settings will not be saved this session");
+        notice_ = "Progress cannot be saved this session.";
     }
+}
+
+// A log without its database would be deleted by SQLite, or replayed into a fresh file; it may hold
+// the last commits, so it is treated as a damaged store and kept.
+bool Store::orphanLog() const {
+    auto size = [&](const char* suffix) {
+        std::error_code ec;
+        const auto n = fs::file_size(withSuffix(file_, suffix), ec);
+        return ec ? 0 : n;
+    };
+    if (size("-wal") == 0 || size("") > 0) return false;
+    spdlog::warn("cannot read settings file {}: its log {} has no database", file_.string(),
+                 withSuffix(file_, "-wal").string());
+    return true;
 }
 
 Store::~Store() {
@@ -175,6 +198,8 @@ void Store::moveAside() {
         }
     }
     movedAside_ = target;
+    notice_ = "Saved progress could not be read. It was kept as " + target.filename().string() +
+              " and the game starts afresh.";
     spdlog::warn("settings file {} was damaged; moved it to {} and started afresh", file_.string(),
                  target.string());
 }
@@ -253,8 +278,10 @@ bool Store::write(const std::string& key, const Entry& e) {
 
 // The entries stay dirty, so the next flush retries; one warning per run of failures.
 void Store::abandonCommit() {
-    if (!failureLogged_)
+    if (!failureLogged_) {
         spdlog::warn("cannot save settings to {}: {}; will retry", file_.string(), sqlite3_errmsg(db_));
+        notice_ = "Progress cannot be saved at the moment; the game keeps trying.";
+    }
     failureLogged_ = true;
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,6 +45,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was found at open.
     const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
+    // What the player should be told about their saved progress (moved aside, not being saved),
+    // once: the message is cleared by taking it. The log has the details.
+    std::optional<std::string> takeNotice() { return std::exchange(notice_, std::nullopt); }
 
     // The default folder: $XDG_DATA_HOME/furrowline, else ~/.local/share/furrowline.
     static std::filesystem::path defaultDir();
@@ -63,6 +67,7 @@ private:
     const Entry* find(std::string_view key) const;
     void set(std::string_view key, const Entry& e);
     Open openFile();
+    bool orphanLog() const;
     int checkFile(std::string& finding);
     int load();
     void close();
@@ -73,6 +78,7 @@ private:
 
     std::filesystem::path file_;
     std::optional<std::filesystem::path> movedAside_;
+    std::optional<std::string> notice_;
     sqlite3* db_ = nullptr;  // null: in memory only
     sqlite3_stmt* upsert_ = nullptr;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
