@@ -10,6 +10,7 @@
 #include "engine/physics/bullet_world.h"
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/content_scenes.h"
+#include "packages/analytics/analytics.h"
 
 namespace app {
 
@@ -84,6 +85,8 @@ Host::Host(const HostOptions& options)
     for (const auto& b : eng::buildScenes())
         if (!engine_->scenes().find(b.name))
             eng::registerSceneFile(*engine_, b.name, b.buildIndex, {content, eng::buildSceneFile(content, b), contentAssets});
+    engine_->service<eng::RuntimeAssets>().library = assets_;
+    if (options.analytics) pkg::Analytics::of(*engine_).writeTo(store_->file().parent_path() / pkg::Analytics::kFileName);
 }
 
 Host::~Host() {

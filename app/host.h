@@ -18,6 +18,7 @@ struct HostOptions {
     // the build's scene of the same name (tests). Its scenes/ folder may be named instead.
     std::filesystem::path fixtures;
     bool verbose = false;
+    bool analytics = true;  // events appended to analytics.jsonl beside the store
     // The operating system's services (the windowed game's); null: the recording platform.
     eng::Platform* platform = nullptr;
 };

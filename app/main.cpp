@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder of the settings store");
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
+    bool noAnalytics = false;
+    cli.add_flag("--no-analytics", noAnalytics, "Write no analytics events to the data folder");
 #if FL_WINDOWED
     app::WindowedOptions windowed;
     std::string size, screenshot;
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir;
     options.verbose = verbose;
     options.fixtures = fixtures;
+    options.analytics = !noAnalytics;
     try {
         if (*script) return runScriptCommand(scriptFile, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);

@@ -207,6 +207,7 @@ private:
     void scene(const std::string& name);
     void contact(const Words& w);
     void key(const Words& w);
+    void ad(const Words& w);
     void print(eng::GameObject& o, int depth, std::ostream& out) const;
 
     // ---- checks: true when the body holds; `found` says what was there
@@ -791,6 +792,28 @@ void Runner::until(const Words& w) {
 
 // ---------------------------------------------------------------- the main loop
 
+// The outcome of the rewarded advert the headless house network holds, or another network in a
+// slot (tests of the order in which the layer tries them).
+void Runner::ad(const Words& w) {
+    auto& networks = pkg::AdNetworks::of(engine_);
+    if (w.size() == 4 && w[1].text == "network") {
+        const int32_t slot = integer(w[2]);
+        if (slot != 1 && slot != 2) throw ScriptError("the networks are 1 and 2");
+        if (w[3].text == "house") return networks.replace(slot - 1, std::make_unique<pkg::HouseNetwork>("house network " + w[2].text));
+        if (w[3].text == "failing") return networks.replace(slot - 1, std::make_unique<pkg::FailingNetwork>());
+        throw ScriptError("a network is house or failing");
+    }
+    arity(w, 2);
+    const std::string& o = w[1].text;
+    const auto outcome = o == "complete" ? pkg::RewardOutcome::Completed
+                         : o == "skip"   ? pkg::RewardOutcome::Skipped
+                         : o == "fail"   ? pkg::RewardOutcome::Failed
+                                         : throw ScriptError("\"ad\" takes complete, skip, fail or network N house|failing");
+    pkg::HouseNetwork* house = networks.showingRewarded();
+    if (!house) throw Failed("no rewarded advertisement is showing");
+    house->finish(outcome);
+}
+
 void Runner::run(const Words& w) {
     const std::string& c = w[0].text;
     if (w[0].quoted) throw ScriptError("a command cannot be a string");
@@ -857,7 +880,7 @@ void Runner::run(const Words& w) {
         arity(w, 3);
         return pkg::FarmerController::setScriptedInput({axis(w[1]), axis(w[2])});
     }
-    if (c == "ad") throw ScriptError("\"ad\" is not available yet: the advertising part comes later");
+    if (c == "ad") return ad(w);
     throw ScriptError("unknown command \"" + c + "\"");
 }
 

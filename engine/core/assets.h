@@ -47,6 +47,13 @@ struct Mesh : Asset {
     std::string file;             // a mesh file under content/ when not a primitive
 };
 
+// Settings the game reads by name at run time: a JSON object kept as its text, so that the engine
+// needs no knowledge of what it holds.
+struct DataAsset : Asset {
+    static constexpr const char* kKind = "data";
+    std::string json;
+};
+
 // Every asset of the content, by kind and name.
 class AssetLibrary {
 public:
@@ -60,6 +67,16 @@ public:
 
 private:
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>, std::less<>> assets_;
+};
+
+// The content's assets for components that look one up by name while running (engine service;
+// the host fills it). Empty: nothing is found.
+struct RuntimeAssets {
+    std::shared_ptr<const AssetLibrary> library;
+    template <class T>
+    AssetRef<T> get(std::string_view name) const {
+        return library ? library->get<T>(name) : nullptr;
+    }
 };
 
 }  // namespace eng

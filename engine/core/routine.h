@@ -8,6 +8,7 @@
 //   }
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <utility>
 

@@ -88,6 +88,15 @@ bool validMesh(const Mesh& m, const Where& w, const FileProblems& problems) {
     return true;
 }
 
+// Its reader checks what it holds; here it only has to be an object.
+std::shared_ptr<DataAsset> readData(std::string name, const Json& j, const Where& w, const FileProblems& problems) {
+    if (!expectObject(j, w, problems, "a data asset")) return nullptr;
+    auto asset = std::make_shared<DataAsset>();
+    asset->name = std::move(name);
+    asset->json = j.dump();
+    return asset;
+}
+
 void add(AssetLibrary& library, const char* kind, std::shared_ptr<const Asset> asset, const Where& w,
          const FileProblems& problems) {
     if (!asset) return;
@@ -110,6 +119,8 @@ void readSection(const std::string& section, const Json& j, const Where& w, cons
             add(library, AudioClip::kKind, readFields<AudioClip>(name, v, w / name, kAudioFields, contentDir, problems), w / name, problems);
         else if (section == "clips")
             add(library, AnimationClip::kKind, readClip(name, v, w / name, problems), w / name, problems);
+        else if (section == "data")
+            add(library, DataAsset::kKind, readData(name, v, w / name, problems), w / name, problems);
         else if (auto mesh = readFields<Mesh>(name, v, w / name, kMeshFields, contentDir, problems);
                  mesh && validMesh(*mesh, w / name, problems))
             add(library, Mesh::kKind, std::move(mesh), w / name, problems);
@@ -140,11 +151,11 @@ void loadAssetManifest(const fs::path& file, const fs::path& contentDir, AssetLi
     const Where root;
     if (!expectObject(*j, root, fp, "a manifest")) return;
     for (auto it = j->begin(); it != j->end(); ++it) {
-        static const char* const kSections[] = {"sprites", "materials", "audio", "meshes", "clips"};
+        static const char* const kSections[] = {"sprites", "materials", "audio", "meshes", "clips", "data"};
         const std::string& section = it.key();
         if (std::none_of(std::begin(kSections), std::end(kSections), [&](const char* s) { return section == s; })) {
             fp.error(root / section, "unknown asset kind " + inQuotes(section) +
-                                         " (sprites, materials, audio, meshes or clips)");
+                                         " (sprites, materials, audio, meshes, clips or data)");
             continue;
         }
         if (expectObject(*it, root / section, fp, "assets by name"))

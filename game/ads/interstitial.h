@@ -6,7 +6,6 @@
 
 namespace game {
 
-// The advertising layer is not in the game yet, so there is never one to ask.
 void interstitialRequest(eng::Engine& engine);
 
 }  // namespace game

@@ -1,12 +1,46 @@
 #include "packages/analytics/analytics.h"
 
+#include <chrono>
+#include <fstream>
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 namespace pkg {
 
+namespace {
+// Numbers, flags and text as themselves; what has no meaning outside the game as null.
+nlohmann::json toJson(const eng::Value& v) {
+    return std::visit(
+        [](const auto& x) -> nlohmann::json {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                          std::is_same_v<T, std::string>)
+                return x;
+            else
+                return nullptr;
+        },
+        v);
+}
+}  // namespace
+
 void Analytics::logEvent(std::string name, std::map<std::string, eng::Value> values) {
     spdlog::debug("analytics: {}", name);
     events_.push_back({std::move(name), std::move(values)});
+    if (!file_.empty()) append(events_.back());
+}
+
+// One line per event, flushed at once, so a killed run keeps every event before it.
+void Analytics::append(const AnalyticsEvent& e) {
+    nlohmann::json line{{"time", fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(std::chrono::system_clock::now()))},
+                        {"event", e.name},
+                        {"values", nlohmann::json::object()}};
+    for (const auto& [key, value] : e.values) line["values"][key] = toJson(value);
+    std::ofstream out(file_, std::ios::app);
+    out << line.dump() << '\n';
+    out.flush();
+    if (!out && !std::exchange(warned_, true)) spdlog::warn("analytics: cannot write {}", file_.string());
 }
 
 const AnalyticsEvent* Analytics::last(std::string_view name) const {

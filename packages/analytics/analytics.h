@@ -1,7 +1,9 @@
 #pragma once
 // Analytics: named events with a dictionary of values, kept per engine so that runs can read them
-// back. Nothing leaves the machine.
+// back, and appended as JSON lines with a timestamp to a file of the data folder when one is set.
+// Nothing leaves the machine.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,14 +19,21 @@ struct AnalyticsEvent {
 
 class Analytics {
 public:
+    static constexpr const char* kFileName = "analytics.jsonl";
     static Analytics& of(eng::Engine& engine) { return engine.service<Analytics>(); }
+    // Events from now on are appended to `file`; an empty path writes none.
+    void writeTo(std::filesystem::path file) { file_ = std::move(file); }
+    const std::filesystem::path& file() const { return file_; }
     void logEvent(std::string name, std::map<std::string, eng::Value> values);
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     // The last event of that name, or null.
     const AnalyticsEvent* last(std::string_view name) const;
 
 private:
+    void append(const AnalyticsEvent& e);
     std::vector<AnalyticsEvent> events_;
+    std::filesystem::path file_;
+    bool warned_ = false;
 };
 
 }  // namespace pkg

@@ -150,7 +150,8 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
         {"scene Demo\ncall DemoTicker.Ring 3", "t.script:2: call DemoTicker.Ring 3: Ring takes none\n"},
         {"scene Demo\nexpect int coins ~ 3", "t.script:2: expect int coins ~ 3: expected a comparison, got \"~\"\n"},
         {"set static General.Nothing 1", "t.script:1: set static General.Nothing 1: no static named General.Nothing\n"},
-        {"ad complete", "t.script:1: ad complete: \"ad\" is not available yet: the advertising part comes later\n"},
+        {"ad later", "t.script:1: ad later: \"ad\" takes complete, skip, fail or network N house|failing\n"},
+        {"ad network 3 house", "t.script:1: ad network 3 house: the networks are 1 and 2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

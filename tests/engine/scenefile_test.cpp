@@ -509,7 +509,7 @@ struct BadManifest {
 const std::string A = "content/assets/m.json: ";
 
 const BadManifest kBadManifests[] = {
-    {"{\"sprite\": {}}", {A + "/sprite: unknown asset kind \"sprite\" (sprites, materials, audio, meshes or clips)"}},
+    {"{\"sprite\": {}}", {A + "/sprite: unknown asset kind \"sprite\" (sprites, materials, audio, meshes, clips or data)"}},
     {"{\"sprites\": []}", {A + "/sprites: expected assets by name (a JSON object), got []"}},
     {"{\"sprites\": {\"A\": {\"texture\": 3, \"colour\": [1, 1, 1, 1]}}}",
      {A + "/sprites/A/texture: expected string, got number 3", A + "/sprites/A/colour: unknown field \"colour\" on sprite"}},
