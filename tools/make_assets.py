@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Makes the game's textures (PNG) and sounds (WAV) into content/textures and content/audio.
+
+Everything is drawn or synthesised here, so the files can be rebuilt from this script alone:
+    python3 tools/make_assets.py
+"""
+import math
+import os
+import random
+import struct
+import wave
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+
+def write_png(path, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a) in 0..255."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(bytes(max(0, min(255, int(c))) for c in pixel(x, y)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def noise_texture(base, spread, seed, stripes=0, stripe_dark=0.0):
+    rng = random.Random(seed)
+    grain = [[rng.uniform(-1, 1) for _ in range(64)] for _ in range(64)]
+
+    def pixel(x, y):
+        n = grain[y][x] * spread
+        shade = 1.0 - (stripe_dark if stripes and (y // (64 // stripes)) % 2 else 0.0)
+        return tuple((c + n) * shade for c in base) + (255,)
+    return pixel
+
+
+def gradient(top, bottom):
+    def pixel(x, y):
+        t = y / 63.0
+        return tuple(a + (b - a) * t for a, b in zip(top, bottom)) + (255,)
+    return pixel
+
+
+def rounded(color, radius=10, border=(0, 0, 0), size=64):
+    def pixel(x, y):
+        dx = max(radius - x, 0, x - (size - 1 - radius))
+        dy = max(radius - y, 0, y - (size - 1 - radius))
+        d = math.hypot(dx, dy)
+        if d > radius:
+            return (0, 0, 0, 0)
+        edge = d > radius - 3 or x < 2 or y < 2 or x > size - 3 or y > size - 3
+        return (border if edge else color) + (255,)
+    return pixel
+
+
+def shape(inside, color):
+    def pixel(x, y):
+        u, v = (x - 31.5) / 32.0, (31.5 - y) / 32.0
+        return color + (255,) if inside(u, v) else (0, 0, 0, 0)
+    return pixel
+
+
+def heart(u, v):
+    v = v + 0.15
+    return (u * u + v * v - 0.45) ** 3 - u * u * v ** 3 < 0
+
+
+def star(u, v):
+    a = math.atan2(v, u)
+    r = math.hypot(u, v)
+    return r < 0.45 + 0.45 * (0.5 + 0.5 * math.cos(5 * (a - math.pi / 2))) ** 3
+
+
+def lock(u, v):
+    body = abs(u) < 0.5 and -0.8 < v < 0.1
+    shackle = 0.22 < math.hypot(u, v - 0.25) < 0.38 and v > 0.1
+    return (body and not (abs(u) < 0.08 and -0.5 < v < -0.15)) or shackle
+
+
+TEXTURES = {
+    "soil": noise_texture((107, 74, 43), 18, 1),
+    "soil_worked": noise_texture((84, 56, 32), 14, 2, stripes=8, stripe_dark=0.25),
+    "soil_seeded": noise_texture((90, 70, 40), 14, 3, stripes=8, stripe_dark=0.15),
+    "wheat": noise_texture((214, 180, 80), 30, 4, stripes=16, stripe_dark=0.12),
+    "sunflower": noise_texture((60, 120, 40), 25, 5),
+    "corn": noise_texture((90, 150, 50), 25, 6, stripes=8, stripe_dark=0.2),
+    "rice": noise_texture((120, 170, 90), 20, 7),
+    "cotton": noise_texture((230, 230, 220), 18, 8),
+    "grass": noise_texture((80, 140, 60), 22, 9),
+    "road": noise_texture((90, 90, 95), 12, 10),
+    "water": noise_texture((50, 100, 170), 25, 11, stripes=4, stripe_dark=0.1),
+    "sky_day": gradient((90, 150, 235), (220, 235, 250)),
+    "sky_night": gradient((8, 12, 35), (40, 50, 90)),
+    "ui_button": rounded((245, 190, 50), border=(120, 70, 10)),
+    "ui_panel": rounded((40, 60, 40), radius=14, border=(230, 210, 150)),
+    "ui_bar": rounded((120, 200, 60), radius=6, border=(30, 60, 20)),
+    "ui_heart": shape(heart, (220, 40, 50)),
+    "ui_star": shape(star, (255, 205, 40)),
+    "ui_lock": shape(lock, (70, 70, 80)),
+    "ui_glow": shape(lambda u, v: math.hypot(u, v) < 0.95, (255, 250, 170)),
+    "ui_coin": shape(lambda u, v: math.hypot(u, v) < 0.9, (250, 200, 30)),
+    "ui_arrow": shape(lambda u, v: (v < 0.9 - 1.6 * abs(u) and v > 0) or (abs(u) < 0.25 and -0.8 < v <= 0),
+                      (255, 255, 255)),
+    "ui_wheel": shape(lambda u, v: 0.6 < math.hypot(u, v) < 0.9 or abs(u) < 0.1 or abs(v) < 0.1,
+                      (230, 230, 230)),
+}
+
+RATE = 22050
+
+
+def write_wav(path, seconds, sample):
+    n = int(seconds * RATE)
+    frames = bytearray()
+    for i in range(n):
+        frames += struct.pack("<h", int(max(-1.0, min(1.0, sample(i / RATE))) * 30000))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(bytes(frames))
+    return seconds
+
+
+def tone(freq, decay):
+    return lambda t: math.sin(2 * math.pi * freq * t) * math.exp(-t * decay)
+
+
+def notes(seq, step, decay=6.0):
+    def sample(t):
+        i = int(t / step)
+        f = seq[i % len(seq)]
+        local = t - i * step
+        return 0.4 * math.sin(2 * math.pi * f * t) * math.exp(-local * decay) if f else 0.0
+    return sample
+
+
+rng = random.Random(42)
+HISS = [rng.uniform(-1, 1) for _ in range(RATE)]
+
+SOUNDS = {
+    "click": (0.08, tone(1200, 60)),
+    "tick": (0.04, tone(2400, 120)),
+    "door": (0.6, lambda t: 0.6 * HISS[int(t * RATE) % RATE] * math.exp(-t * 8) + tone(90, 5)(t) * 0.5),
+    "footstep": (0.15, lambda t: 0.7 * HISS[int(t * RATE) % RATE] * math.exp(-t * 30)),
+    "success": (1.2, notes([523, 659, 784, 1047], 0.3, 4)),
+    "failure": (1.2, notes([392, 330, 262, 196], 0.3, 4)),
+    "engine": (1.0, lambda t: 0.35 * math.sin(2 * math.pi * 55 * t) * (0.7 + 0.3 * math.sin(2 * math.pi * 9 * t))),
+    "menu_music": (6.0, notes([262, 330, 392, 330, 294, 349, 440, 349], 0.375, 3)),
+    "level_music": (6.0, notes([196, 247, 294, 247, 220, 262, 330, 0], 0.375, 3)),
+}
+
+
+def main():
+    os.makedirs(os.path.join(ROOT, "textures"), exist_ok=True)
+    os.makedirs(os.path.join(ROOT, "audio"), exist_ok=True)
+    for name, pixel in TEXTURES.items():
+        write_png(os.path.join(ROOT, "textures", name + ".png"), 64, 64, pixel)
+    for name, (seconds, sample) in SOUNDS.items():
+        write_wav(os.path.join(ROOT, "audio", name + ".wav"), seconds, sample)
+
+
+if __name__ == "__main__":
+    main()
