@@ -694,8 +694,12 @@ void Engine::switchTo(const SceneRegistry::Entry& entry, std::unique_ptr<SceneCo
     roots_ = std::move(content->roots);
     for (auto& r : roots_) attach(*r, nullptr);
     for (auto& link : content->links) link();
-    for (size_t i = 0; i < roots_.size(); ++i)
-        if (roots_[i]->activeSelf_ && !roots_[i]->activeInHierarchy_) activate(*roots_[i]);
+    // A root may leave roots_ while the scene comes up (dontDestroyOnLoad in onCreate): go over the
+    // roots as they were entered, so none after it is skipped.
+    std::vector<GameObject*> entering;
+    for (auto& r : roots_) entering.push_back(r.get());
+    for (GameObject* r : entering)
+        if (r->activeSelf_ && !r->activeInHierarchy_) activate(*r);
 }
 
 // ---------------------------------------------------------------- services and faults

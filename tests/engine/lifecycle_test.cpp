@@ -307,3 +307,42 @@ TEST(Faults, AMissingChildIsAFaultNotACrash) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps its object alive across scene loads as soon as it is created.
+class Keeper : public eng::Behaviour {
+    ENG_COMPONENT(Keeper)
+public:
+    void onCreate() override { engine().dontDestroyOnLoad(gameObject()); }
+};
+
+}  // namespace
+
+ENG_REGISTER(Keeper) {}
+
+namespace {
+
+TEST_F(Lifecycle, ARootKeptInOnCreateSkipsNoRootAfterItAndSurvivesTheNextLoad) {
+    engine.scenes().add("Kept", 0, [](eng::LoadProgress&) {
+        auto content = std::make_unique<eng::SceneContent>();
+        auto keep = std::make_unique<GameObject>("Keep");
+        keep->addComponent<Keeper>();
+        content->roots.push_back(std::move(keep));
+        for (const char* name : {"X", "Y"}) {
+            auto o = std::make_unique<GameObject>(name);
+            recorder(*o);
+            content->roots.push_back(std::move(o));
+        }
+        return content;
+    });
+    registerTree(engine);
+    engine.enterScene("Kept");
+    EXPECT_EQ(calls, (std::vector<std::string>{"X:create", "X:enable", "Y:create", "Y:enable"}));
+    engine.enterScene("Tree");
+    ASSERT_EQ(engine.persistentRoots().size(), 1u);
+    EXPECT_EQ(engine.persistentRoots()[0]->name(), "Keep");
+    EXPECT_NE(engine.find("Keep"), nullptr);
+}
+
+}  // namespace
