@@ -54,7 +54,7 @@ void HouseNetwork::showBanner(const std::string& unit, BannerPosition position, 
 }
 
 void HouseNetwork::tick(float seconds) {
-    if (!card_.showing || card_.secondsLeft <= 0) return;
+    if (!interactive_ || !card_.showing || card_.secondsLeft <= 0) return;
     card_.secondsLeft -= seconds;
     if (card_.secondsLeft > 0 || card_.format != AdFormat::Rewarded) return;
     rewardEnded_ = true;
