@@ -72,9 +72,12 @@ std::vector<glm::vec2> fillOutline(const Image& image, glm::vec2 min, glm::vec2 
     return outline;
 }
 
-// A convex outline filled as a fan, its texture spread over the whole rectangle.
+// A convex outline filled as a fan, its texture spread over the whole rectangle, all of it turned
+// clockwise by `turn` about the rectangle's centre.
 void fillFan(ImDrawList& dl, const std::vector<glm::vec2>& outline, glm::vec2 min, glm::vec2 max, uint32_t texture,
-             ImU32 color) {
+             ImU32 color, float turn = 0.0f) {
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const float c = std::cos(turn), s = std::sin(turn);
     if (outline.size() < 3) return;
     if (texture) dl.PushTextureID(textureId(texture));
     const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
@@ -83,7 +86,8 @@ void fillFan(ImDrawList& dl, const std::vector<glm::vec2>& outline, glm::vec2 mi
     const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
     for (const glm::vec2& p : outline) {
         const glm::vec2 uv = texture ? (p - min) / glm::max(max - min, glm::vec2(1e-6f)) : glm::vec2(white.x, white.y);
-        dl.PrimWriteVtx(im(p), im(uv), color);
+        const glm::vec2 d = p - centre;
+        dl.PrimWriteVtx(im(centre + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c)), im(uv), color);
     }
     for (int i = 1; i + 1 < n; ++i) {
         dl.PrimWriteIdx(base);
@@ -98,7 +102,7 @@ glm::vec4 buttonTint(const UiElement& e, const UiPointer& pointer) {
     if (!e.button) return glm::vec4(1.0f);
     if (!e.button->interactable) return {0.78f, 0.78f, 0.78f, 0.5f};
     const bool hovered = pointer.hovered() == e.object;
-    if (pointer.held() == e.button) return hovered ? glm::vec4(0.78f, 0.78f, 0.78f, 1.0f) : glm::vec4(0.9f);
+    if (e.button->held()) return hovered ? glm::vec4(0.78f, 0.78f, 0.78f, 1.0f) : glm::vec4(0.9f);
     return hovered ? glm::vec4(0.92f, 0.92f, 0.92f, 1.0f) : glm::vec4(1.0f);
 }
 
@@ -169,7 +173,8 @@ void UiDrawer::drawImage(const UiElement& e, const UiPointer& pointer) {
         if (!texture) color *= image.sprite->color;
     }
     if (color.a <= 0.0f) return;
-    fillFan(*ImGui::GetBackgroundDrawList(), fillOutline(image, e.min, e.max), e.min, e.max, texture, packed(color));
+    fillFan(*ImGui::GetBackgroundDrawList(), fillOutline(image, e.min, e.max), e.min, e.max, texture, packed(color),
+            glm::radians(e.turn));
 }
 
 void UiDrawer::drawText(const UiElement& e) {

@@ -1,6 +1,7 @@
 #include "engine/render/ui_pointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -29,6 +30,11 @@ float trackValue(const UiElement& e, glm::vec2 p, float handle) {
     return std::clamp((along - half) / length, 0.0f, 1.0f);
 }
 
+float angleAbout(const UiElement& e, glm::vec2 p) {
+    const glm::vec2 d = p - e.centre();
+    return glm::degrees(std::atan2(d.x, -d.y));  // window +Y is down
+}
+
 void UiPointer::down(const UiView& view, glm::vec2 p) {
     button_ = nullptr;
     dragged_ = nullptr;
@@ -38,6 +44,10 @@ void UiPointer::down(const UiView& view, glm::vec2 p) {
         if (c->button->pointerDown()) button_ = c->button;
     } else {
         dragged_ = c->object;
+        if (c->dial) {
+            c->dial->grab();
+            dialFrom_ = angleAbout(*c, p);
+        }
         drag(view, p);
     }
 }
@@ -49,6 +59,7 @@ void UiPointer::move(const UiView& view, glm::vec2 p) {
 }
 
 void UiPointer::up(const UiView& view, glm::vec2 p) {
+    if (const UiElement* e = elementOf(view, dragged_.get()); e && e->dial) e->dial->release();
     dragged_ = nullptr;
     Button* b = button_.get();
     button_ = nullptr;
@@ -65,6 +76,13 @@ void UiPointer::drag(const UiView& view, glm::vec2 p) {
         s.setValue(s.minValue() + trackValue(*e, p) * (s.maxValue() - s.minValue()));
     } else if (e->scrollbar) {
         e->scrollbar->setValue(trackValue(*e, p, e->scrollbar->size()));
+    } else if (e->dial && glm::distance(p, e->centre()) > 1.0f) {
+        // Turned by the change of angle, wrapped into a half turn, so going past straight down
+        // keeps turning the same way rather than jumping a full turn back.
+        const float now = angleAbout(*e, p);
+        const float turn = std::remainder(now - dialFrom_, 360.0f);
+        dialFrom_ = now;
+        e->dial->setAngle(e->dial->angle() + turn);
     }
 }
 

@@ -2,7 +2,8 @@
 // The player's pointer (a mouse or a finger) over the UI. It goes down on the top-most element that
 // catches it and acts on the control that element belongs to: a button gets pointer-down, then
 // pointer-up and, when released over it, the click, through the same Button calls scripts use; a
-// slider or a scrollbar follows the pointer while it is held.
+// slider or a scrollbar follows the pointer while it is held; a dial turns as the pointer goes
+// round its centre.
 
 #include <glm/glm.hpp>
 
@@ -25,11 +26,15 @@ private:
 
     Ref<GameObject> hovered_;
     Ref<Button> button_;
-    Ref<GameObject> dragged_;  // the slider's or scrollbar's object
+    Ref<GameObject> dragged_;  // the slider's, scrollbar's or dial's object
+    float dialFrom_ = 0;       // a dragged dial: the pointer's last angle about its centre
 };
 
 // Where along a control's track the pointer is, 0 to 1: left to right, or bottom to top for a
 // track taller than it is wide. A scrollbar's handle takes up `handle` of the track.
 float trackValue(const UiElement& e, glm::vec2 p, float handle = 0.0f);
+
+// The direction from an element's centre to the pointer, degrees clockwise from straight up.
+float angleAbout(const UiElement& e, glm::vec2 p);
 
 }  // namespace eng

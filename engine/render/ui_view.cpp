@@ -33,6 +33,8 @@ struct Builder {
         e.button = running<Button>(o);
         e.slider = running<Slider>(o);
         e.scrollbar = running<Scrollbar>(o);
+        e.dial = running<Dial>(o);
+        e.turn = (e.dial ? e.dial->angle() : 0.0f) - o.transform().localEulerAngles().z;
         view.elements.push_back(e);
         const int self = static_cast<int>(view.elements.size()) - 1;
         for (auto& child : o.children()) {

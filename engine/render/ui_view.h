@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/button.h"
+#include "engine/ui/dial.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scrollbar.h"
@@ -23,15 +24,19 @@ struct UiElement {
     glm::vec2 min, max;  // window pixels, origin at the top left, +Y down
     float scale;         // pixels per canvas unit
     int parent;          // the nearest enclosing element of the same canvas, -1 for the canvas itself
+    float turn = 0;      // degrees clockwise its image is drawn turned by: a dial's angle, less the
+                         // object's own Z rotation (counter-clockwise, as a 3D turn about +Z looks)
     // Those of its components that are running; null otherwise.
     Image* image = nullptr;
     Text* text = nullptr;
     Button* button = nullptr;
     Slider* slider = nullptr;
     Scrollbar* scrollbar = nullptr;
+    Dial* dial = nullptr;
 
     bool contains(glm::vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
-    bool isControl() const { return button || slider || scrollbar; }
+    bool isControl() const { return button || slider || scrollbar || dial; }
+    glm::vec2 centre() const { return (min + max) * 0.5f; }
 };
 
 struct UiView {

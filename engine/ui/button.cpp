@@ -9,6 +9,16 @@ bool Button::press() {
     return true;
 }
 
+bool Button::pointerDown() {
+    held_ = raise(onPointerDown);
+    return held_;
+}
+
+bool Button::pointerUp() {
+    held_ = false;
+    return raise(onPointerUp);
+}
+
 bool Button::raise(const EventList& list) {
     if (!reachable()) return false;
     list.invoke(engine());

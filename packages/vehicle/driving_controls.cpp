@@ -14,6 +14,8 @@ void DrivingControls::selectScheme(int32_t scheme) {
 }
 int32_t DrivingControls::scheme() { return selected(); }
 
+void DrivingControls::onCreate() { selectScheme(startScheme); }
+
 void DrivingControls::onEnable() { show(); }
 
 // The scheme may change while the canvas is up.
@@ -29,6 +31,7 @@ void DrivingControls::show() {
 
 ENG_REGISTER(DrivingControls) {
     t.field("schemes", &DrivingControls::schemes);
+    t.field("startScheme", &DrivingControls::startScheme);
     eng::TypeRegistry::get().addStatic("DrivingControls.scheme", &selected());
 }
 

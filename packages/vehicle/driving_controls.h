@@ -21,6 +21,10 @@ public:
 
     // The on-screen controls of scheme i (an entry may be empty: that scheme shows nothing).
     std::vector<eng::Ref<eng::GameObject>> schemes;
+    // A scene may start the run's scheme (the package's demo scenes do); -1 keeps the run's choice.
+    int32_t startScheme = -1;
+
+    void onCreate() override;
 
     void onEnable() override;
     void onUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
+#include "packages/vehicle/onscreen_controls.h"
 
 namespace pkg {
 
@@ -36,12 +37,12 @@ bool isFront(const eng::Wheel& w, const eng::Rigidbody& body) {
 void VehicleController::setScriptedInput(DriveInput input) { scripted() = clamped(input); }
 DriveInput VehicleController::scriptedInput() { return scripted(); }
 
-DriveInput VehicleController::readInput(const eng::Input& keys) {
+DriveInput VehicleController::readInput(const eng::Input& keys, DriveInput onScreen) {
     using eng::Key;
     const DriveInput s = scripted();
-    return clamped({s.throttle + axis(keys, Key::W, Key::Up, Key::S, Key::Down),
-                    s.steer + axis(keys, Key::D, Key::Right, Key::A, Key::Left),
-                    s.brake + static_cast<float>(keys.key(Key::Space))});
+    return clamped({s.throttle + onScreen.throttle + axis(keys, Key::W, Key::Up, Key::S, Key::Down),
+                    s.steer + onScreen.steer + axis(keys, Key::D, Key::Right, Key::A, Key::Left),
+                    s.brake + onScreen.brake + static_cast<float>(keys.key(Key::Space))});
 }
 
 float VehicleController::forwardSpeed() const {
@@ -62,7 +63,9 @@ void VehicleController::onEnable() {
     steerAngle_ = 0;
 }
 
-void VehicleController::onUpdate() { apply(readInput(engine().input()), engine().time().deltaTime); }
+void VehicleController::onUpdate() {
+    apply(readInput(engine().input(), onScreenInput(engine())), engine().time().deltaTime);
+}
 
 void VehicleController::onDisable() {
     steerAngle_ = 0;

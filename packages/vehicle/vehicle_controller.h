@@ -25,10 +25,11 @@ struct DriveInput {
 class VehicleController : public eng::Behaviour {
     ENG_COMPONENT(VehicleController)
 public:
-    // Input every running vehicle obeys: the scripted part is kept until changed; keys add to it.
+    // Input every running vehicle obeys: the scripted part is kept until changed; keys and the
+    // on-screen controls add to it.
     static void setScriptedInput(DriveInput input);
     static DriveInput scriptedInput();
-    static DriveInput readInput(const eng::Input& keys);
+    static DriveInput readInput(const eng::Input& keys, DriveInput onScreen = {});
 
     float maxMotorForce = 6000;       // newtons at full throttle, shared by the driven wheels
     float maxBrakeForce = 12000;      // newtons at full brake, shared by all wheels
