@@ -1,7 +1,8 @@
 #pragma once
 // The minimap overlay's model: which of its vehicles it marks, and where on the map. The vehicle is
-// the entry of its own vehicle list at the index the settings store holds under `indexKey`. How the
-// map is drawn is the renderer's business.
+// the entry of its own vehicle list at the index the settings store holds under `indexKey`. On a
+// canvas, the map is the element the Minimap sits on and `marker` a UI element inside it that is
+// moved to the vehicle's place and turned to its heading, so the window draws it as any UI.
 
 #include <string>
 #include <vector>
@@ -23,8 +24,12 @@ public:
     eng::Ref<eng::GameObject> marked;
     glm::vec2 markerPosition{0};
     float markerHeading = 0;
+    eng::Ref<eng::GameObject> marker;  // optional: the overlay's marker, with a RectTransform
 
     void onUpdate() override;
+
+private:
+    void placeMarker();
 };
 
 }  // namespace pkg
