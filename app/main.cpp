@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/automation/script.h"
+#include "app/autoplay.h"
 #include "app/demo_scene.h"
 #include "app/host.h"
 #include "app/validate.h"
@@ -110,6 +111,13 @@ int main(int argc, char** argv) {
     validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
     validate->add_option("--content", contentDir, "The content folder");
 
+    auto* autoplay = cli.add_subcommand("autoplay", "Let the bot play levels headless and say which it won");
+    int autoLevel = -1, autoVehicle = 0;
+    bool autoAll = false;
+    auto* one = autoplay->add_option("--level", autoLevel, "The level to play, 0 to 24")->check(CLI::Range(0, 24));
+    autoplay->add_flag("--all", autoAll, "Every level, 0 to 24 (the default)")->excludes(one);
+    autoplay->add_option("--vehicle", autoVehicle, "The tractor, 0 to 3")->check(CLI::Range(0, 3));
+
     CLI11_PARSE(cli, argc, argv);
     app::setUpLogging(verbose);
     app::HostOptions options;
@@ -120,6 +128,7 @@ int main(int argc, char** argv) {
     try {
         if (*script) return runScriptCommand(scriptFile, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
+        if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
         if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
 #if FL_WINDOWED
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");

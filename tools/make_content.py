@@ -214,7 +214,10 @@ def implement(kind, tag, v):
                         mesh("Cube", "Steel", "Boom", (0, 0.7, -0.4), (3.6, 0.08, 0.08))],
             "Harvester": [mesh("Cube", "Marker", "Header", (0, 0.6, 0), (3.6, 0.6, 0.9)),
                           mesh("Cylinder", "Steel", "Reel", (0, 0.9, 0.3), (0.5, 1.7, 0.5), rotation=(0, 0, 90))]}
-    return obj(kind, [comp("BoxCollider", isTrigger=True, size=[3.2, 1.0, 1.4], center=[0, 0.5, 0])],
+    # A kinematic body of its own carries the trigger along with the tractor, so that it meets the
+    # patches' triggers.
+    return obj(kind, [comp("Rigidbody", isKinematic=True, useGravity=False, mass=200),
+                      comp("BoxCollider", isTrigger=True, size=[3.2, 1.0, 1.4], center=[0, 0.5, 0])],
                look[kind], tag=tag, active=False, position=[0, 0, z])
 
 
@@ -278,7 +281,8 @@ def tractor_prefab(v):
         # 7: the implement's work effects (BtnsController)
         work_effects(v),
         # 8: the hitch sensor at the front linkage
-        obj("HitchSensor", [comp("BoxCollider", isTrigger=True, size=[1.6, 1.2, 0.8], center=[0, 0.8, 0]),
+        obj("HitchSensor", [comp("Rigidbody", isKinematic=True, useGravity=False, mass=10),
+                            comp("BoxCollider", isTrigger=True, size=[1.6, 1.2, 0.8], center=[0, 0.8, 0]),
                             comp("TrailerAttachScr")], position=[0, 0, L * 0.5 + 0.3]),
         sound("EngineLoop", "Engine", loop=True),
     ]
@@ -311,7 +315,8 @@ def patch_prefab():
                  position=[-2.5 + 5 * (i % 2), 0.3, -2.5 + 5 * (i // 2)], scale=[0.5, 0.2, 0.5]) for i in range(4)]
     # The plane is 10 m across: the patch is scaled to 4 m, its collider with it.
     return obj("Patch", [comp("BoxCollider", isTrigger=True, size=[10, 1.2, 10], center=[0, 0.6, 0]),
-                         comp("MeshRenderer", mesh="Plane", material="SoilWorked", enabled=False)],
+                         comp("MeshRenderer", mesh="Plane", material="SoilWorked", enabled=False),
+                         comp("PatchTrigger")],
                tufts, scale=[PATCH / 10, 1, PATCH / 10])
 
 
@@ -523,10 +528,12 @@ def menu_scene():
         label("Coins", "", anchor=(1, 1), pos=(-150, -90), font=28),
         obj("Modes", [rect(stretch=True)], [
             label("Heading", "Choose a mode", pos=(0, 220), size=(600, 70), font=44),
-            button("OffRoad", "Second farm", [bind(ms, "MissionSelection", "ModeSelected", 1)], pos=(200, 0),
+            button("OffRoad", "Second farm", [bind(ms, "MissionSelection", "ModeSelected", 1),
+                                               bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, 0),
                    size=(320, 200), children=[image("Lock", "Lock", size=(80, 80), pos=(110, 60))],
                    **{}),
-            button("Career", "Career", [bind(ms, "MissionSelection", "ModeSelected", 0)], pos=(-200, 0),
+            button("Career", "Career", [bind(ms, "MissionSelection", "ModeSelected", 0),
+                                        bind(ms, "MissionSelection", "freeCareerMode")], pos=(-200, 0),
                    size=(320, 200)),
             button("Free", "Free the second farm", [bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, -160),
                    size=(320, 70)),
@@ -682,9 +689,10 @@ def level_group(L):
         children.append(field(L, lay))
     children.insert(0, obj("Route", children=route))
     # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
-    side = 1 if lay["route"][-1][0] <= 0 else -1
+    # They lie on the side away from the field, clear of the headland turns.
+    side = 1 if lay["park"][0] <= 0 else -1
     children.append({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]})
-    children.append({"prefab": "Pond", "name": "Pond2", "position": [-side * 24, 0, 62]})
+    children.append({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]})
     return obj("Level%d" % L, children=children, active=False)
 
 
