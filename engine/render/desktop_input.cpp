@@ -77,6 +77,14 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, UiPointer& pointer
             e.type == SDL_MOUSEBUTTONDOWN ? pointer.down(view(), p) : pointer.up(view(), p);
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            pointer.wheel(view(), {static_cast<float>(x), static_cast<float>(y)},
+                          flip * glm::vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+            return;
+        }
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
                 const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));

@@ -151,16 +151,19 @@ void UiDrawer::endFrame() {
 }
 
 void UiDrawer::draw(const UiView& view, const UiPointer& pointer, const Button* focused) {
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     for (const UiElement& e : view.elements) {
+        if (e.clipped()) dl.PushClipRect(im(e.clipMin), im(e.clipMax), true);
         if (e.image) drawImage(e, pointer);
         if (focused && e.button == focused)
-            ImGui::GetBackgroundDrawList()->AddRect(im(e.min - glm::vec2(4)), im(e.max + glm::vec2(4)),
+            dl.AddRect(im(e.min - glm::vec2(4)), im(e.max + glm::vec2(4)),
                                                     packed({1, 1, 1, 0.9f}), 6.0f, 0, 4.0f);
         const bool hovered = pointer.hovered() == e.object;
         // Built-in looks for controls that bring no graphics of their own.
         if (e.slider && e.object->childCount() == 0) drawSlider(e, hovered);
         if (e.scrollbar && e.object->childCount() == 0) drawScrollbar(e, hovered);
         if (e.text) drawText(e);
+        if (e.clipped()) dl.PopClipRect();
     }
 }
 

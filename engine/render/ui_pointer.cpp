@@ -18,6 +18,11 @@ const UiElement* elementOf(const UiView& view, const GameObject* o) {
     return nullptr;
 }
 
+// Pixels a press may wander and still be a tap; further, inside a scroll view, it drags.
+constexpr float kDragStart = 12.0f;
+// Canvas units a wheel notch scrolls.
+constexpr float kWheelStep = 120.0f;
+
 }  // namespace
 
 float trackValue(const UiElement& e, glm::vec2 p, float handle) {
@@ -38,6 +43,10 @@ float angleAbout(const UiElement& e, glm::vec2 p) {
 void UiPointer::down(const UiView& view, glm::vec2 p) {
     button_ = nullptr;
     dragged_ = nullptr;
+    scrolling_ = false;
+    downAt_ = last_ = p;
+    const int sv = view.scrollViewOf(view.hit(p));
+    scrollView_ = sv < 0 ? nullptr : view.elements[static_cast<size_t>(sv)].object;
     const UiElement* c = controlAt(view, p);
     if (!c) return;
     if (c->button) {
@@ -56,11 +65,37 @@ void UiPointer::move(const UiView& view, glm::vec2 p) {
     const UiElement* c = controlAt(view, p);
     hovered_ = c ? c->object : nullptr;
     drag(view, p);
+    dragContent(view, p);
+    last_ = p;
+}
+
+void UiPointer::wheel(const UiView& view, glm::vec2 p, glm::vec2 notches) {
+    const int i = view.scrollViewAt(p);
+    if (i < 0) return;
+    const UiElement& e = view.elements[static_cast<size_t>(i)];
+    e.scrollView->scrollBy((e.scrollView->horizontal ? notches.x - notches.y : -notches.y) * kWheelStep);
+}
+
+// A press in a scroll view that is not working a slider, a bar or a dial drags the content along
+// with the pointer once it has moved further than a tap.
+void UiPointer::dragContent(const UiView& view, glm::vec2 p) {
+    const UiElement* e = elementOf(view, scrollView_.get());
+    if (!e || dragged_.get()) return;
+    if (!scrolling_) {
+        if (glm::distance(p, downAt_) <= kDragStart) return;
+        scrolling_ = true;
+        last_ = downAt_;  // the content keeps under the pointer from where it went down
+        if (Button* b = button_.get()) b->pointerUp();
+        button_ = nullptr;
+    }
+    const int axis = e->scrollView->horizontal ? 0 : 1;
+    e->scrollView->scrollBy(-(p - last_)[axis] / e->scale);
 }
 
 void UiPointer::up(const UiView& view, glm::vec2 p) {
     if (const UiElement* e = elementOf(view, dragged_.get()); e && e->dial) e->dial->release();
     dragged_ = nullptr;
+    scrollView_ = nullptr;
     Button* b = button_.get();
     button_ = nullptr;
     if (!b || !b->pointerUp()) return;

@@ -28,12 +28,22 @@ struct Builder {
 
     void add(GameObject& o, const Rect& rect, int parent) {
         UiElement e{&o, toWindow({rect.min.x, rect.max.y}), toWindow({rect.max.x, rect.min.y}), scale, parent};
+        if (parent >= 0) {
+            const UiElement& up = view.elements[static_cast<size_t>(parent)];
+            e.clipMin = up.clipMin;
+            e.clipMax = up.clipMax;
+            if (up.scrollView) {
+                e.clipMin = glm::max(e.clipMin, up.min);
+                e.clipMax = glm::min(e.clipMax, up.max);
+            }
+        }
         e.image = running<Image>(o);
         e.text = running<Text>(o);
         e.button = running<Button>(o);
         e.slider = running<Slider>(o);
         e.scrollbar = running<Scrollbar>(o);
         e.dial = running<Dial>(o);
+        e.scrollView = running<ScrollView>(o);
         e.turn = (e.dial ? e.dial->angle() : 0.0f) - o.transform().localEulerAngles().z;
         view.elements.push_back(e);
         const int self = static_cast<int>(view.elements.size()) - 1;
@@ -77,6 +87,21 @@ int UiView::hit(glm::vec2 p) const {
 
 int UiView::controlOf(int element) const {
     while (element >= 0 && !elements[static_cast<size_t>(element)].isControl())
+        element = elements[static_cast<size_t>(element)].parent;
+    return element;
+}
+
+
+int UiView::scrollViewAt(glm::vec2 p) const {
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
+        const UiElement& e = elements[static_cast<size_t>(i)];
+        if (e.scrollView && e.contains(p)) return i;
+    }
+    return -1;
+}
+
+int UiView::scrollViewOf(int element) const {
+    while (element >= 0 && !elements[static_cast<size_t>(element)].scrollView)
         element = elements[static_cast<size_t>(element)].parent;
     return element;
 }

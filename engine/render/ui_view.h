@@ -11,6 +11,7 @@
 #include "engine/ui/dial.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -33,8 +34,15 @@ struct UiElement {
     Slider* slider = nullptr;
     Scrollbar* scrollbar = nullptr;
     Dial* dial = nullptr;
+    ScrollView* scrollView = nullptr;
+    // What of it can be seen and hit: inside every enclosing scroll view's viewport.
+    glm::vec2 clipMin{-1e9f}, clipMax{1e9f};
 
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool contains(glm::vec2 p) const {
+        const glm::vec2 lo = glm::max(min, clipMin), hi = glm::min(max, clipMax);
+        return p.x >= lo.x && p.x < hi.x && p.y >= lo.y && p.y < hi.y;
+    }
+    bool clipped() const { return clipMin.x > -1e9f; }
     bool isControl() const { return button || slider || scrollbar || dial; }
     glm::vec2 centre() const { return (min + max) * 0.5f; }
 };
@@ -47,6 +55,10 @@ struct UiView {
     int hit(glm::vec2 p) const;
     // The control an element belongs to: itself or its nearest enclosing control; -1 if none.
     int controlOf(int element) const;
+    // The top-most scroll view whose viewport holds `p`; -1 if none.
+    int scrollViewAt(glm::vec2 p) const;
+    // The scroll view an element lies in, or is; -1 if none.
+    int scrollViewOf(int element) const;
 };
 
 // Pixels per canvas unit: the whole reference resolution fits in the window, and the canvas
