@@ -541,6 +541,7 @@ bool Runner::vec3(const glm::vec3& v, const Words& w, size_t at, bool angles, st
 }
 
 bool Runner::checkField(const Words& w, size_t at, std::string& found) {
+    if (w.size() <= at) throw ScriptError("wrong number of words");
     const bool onRef = isRef(w[at]);
     const size_t spec = at + (onRef ? 1 : 0);
     if (w.size() != spec + 3) throw ScriptError("wrong number of words");
