@@ -195,10 +195,11 @@ private:
         for (int pass = 0; pass < 40 && !over(); ++pass) {
             GameObject* left = nearestUnworked(manager);
             if (!left) break;
+            // A straight pass along its lane, from the nearer headland, with room to line up.
             const glm::vec3 p = left->transform().position();
-            const glm::vec3 dir = glm::normalize(flat(p - tractor_->transform().position()) + glm::vec3(0, 0, 1e-3f));
-            driveTo(p - dir * 8.0f, kFieldSpeed, 3, 20);
-            driveTo(p + dir * tail, kFieldSpeed, 1.5f, 20);
+            const float way = tractor_->transform().position().z < p.z ? 1.0f : -1.0f;
+            driveTo({p.x, 0, p.z - way * 10}, kFieldSpeed, 3, 25);
+            driveTo({p.x, 0, p.z + way * tail}, kFieldSpeed, 1.5f, 20);
         }
         while (!over()) frame();  // the manager reports success
     }
