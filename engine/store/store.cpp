@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -90,9 +92,29 @@ Store::Store(const fs::path& dir) : file_(absolutePath(dir) / "settings.db") {
     }
     if (result != Open::Ok) {
         close();
+        if (result == Open::Failed) readOnly();
         spdlog::warn("settings will not be saved this session");
         notice_ = "Progress cannot be saved this session.";
     }
+}
+
+// A file that can be read but not written (a read-only folder) still gives the saved progress for
+// this session; changes stay in memory. SQLite cannot open a WAL file there without its index, so
+// the file is read as immutable (a log left beside it is not read), named by an escaped URI.
+void Store::readOnly() {
+    std::string uri = "file:";
+    for (unsigned char c : file_.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c))
+            uri += char(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        load() == SQLITE_OK)
+        spdlog::warn("settings file {} is read-only; progress made now is kept until the game quits",
+                     file_.string());
+    close();
 }
 
 // A log without its database would be deleted by SQLite, or replayed into a fresh file; it may hold

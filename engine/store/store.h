@@ -68,6 +68,7 @@ private:
     void set(std::string_view key, const Entry& e);
     Open openFile();
     bool orphanLog() const;
+    void readOnly();
     int checkFile(std::string& finding);
     int load();
     void close();

@@ -1,0 +1,119 @@
+// A data folder on a small tmpfs: full, or remounted read-only, while the game runs. Mounting needs
+// root; elsewhere these tests skip.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "engine/store/store.h"
+#include "tests/engine/store_helpers.h"
+
+namespace {
+
+using eng::Store;
+using namespace storetest;
+
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, "size=512k") == 0)
+            mounted_ = true;
+        else
+            error_ = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(dir_.path().c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+    const TempDir& dir() const { return dir_; }
+    fs::path file() const { return dir_.file(); }
+    // Fills what space is left.
+    void fill() {
+        std::ofstream out(dir_.path() / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), block.size())) out.flush();
+    }
+    void unfill() { fs::remove(dir_.path() / "filler"); }
+    bool setReadOnly(bool ro) {
+        return mount(nullptr, dir_.path().c_str(), nullptr, MS_REMOUNT | (ro ? MS_RDONLY : 0), "size=512k") == 0;
+    }
+
+private:
+    TempDir dir_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+#define NEED_MOUNT(disk) \
+    if (!(disk).mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << (disk).error()
+
+// What another program reading the file sees: the last commit, whole.
+void expectCommitted(const fs::path& file, int coins, int frames) {
+    Db db = openDb(file);
+    EXPECT_EQ(query(db.get(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(query(db.get(), "SELECT value FROM entries WHERE key = 'coins'"), std::to_string(coins));
+    EXPECT_EQ(query(db.get(), "SELECT count(*) FROM entries WHERE key LIKE 'seen.%'"), std::to_string(frames));
+}
+
+// A frame of play that changes a value and adds a key, then the end-of-frame flush.
+void playFrame(Store& s, int n) {
+    s.setInt("coins", n);
+    s.setInt("seen." + std::to_string(n), n);
+    s.flush();
+}
+
+TEST(StoreDisk, FullFolderKeepsTheGameGoingAndCommitsWhenSpaceReturns) {
+    SmallDisk disk;
+    NEED_MOUNT(disk);
+    LogCapture log;
+    Store s(disk.dir().path());
+    playFrame(s, 1);
+    disk.fill();
+    for (int n = 2; n <= 200; ++n) playFrame(s, n);
+    EXPECT_TRUE(s.dirty());
+    EXPECT_EQ(s.getInt("coins"), 200);  // the game reads what it wrote
+    EXPECT_EQ(log.warnings().size(), 1u);
+    EXPECT_TRUE(s.takeNotice());
+    expectCommitted(disk.file(), 1, 1);
+
+    disk.unfill();
+    playFrame(s, 201);
+    EXPECT_FALSE(s.dirty());
+    expectCommitted(disk.file(), 201, 201);
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+// Linux refuses to make a mount read-only while a file on it is open for writing, so a folder that
+// turns read-only under a running game is the file size limit of StoreCommitFailure; here the
+// folder is read-only from the start, under a name SQLite's URIs would misread unescaped.
+TEST(StoreDisk, StoreOnAReadOnlyFolderStillReadsTheSavedProgress) {
+    SmallDisk disk;
+    NEED_MOUNT(disk);
+    const fs::path folder = disk.dir().path() / "a b?c#d%41 é";
+    {
+        Store s(folder);
+        playFrame(s, 7);
+    }
+    ASSERT_TRUE(disk.setReadOnly(true));
+    LogCapture log;
+    {
+        Store s(folder);
+        EXPECT_FALSE(s.movedAside());
+        EXPECT_EQ(s.getInt("coins"), 7);
+        playFrame(s, 8);
+        EXPECT_EQ(s.getInt("coins"), 8);
+        EXPECT_TRUE(s.takeNotice());
+    }
+    EXPECT_FALSE(log.warnings().empty());
+    ASSERT_TRUE(disk.setReadOnly(false));
+    expectCommitted(folder / "settings.db", 7, 1);
+}
+
+}  // namespace
