@@ -1,0 +1,18 @@
+#pragma once
+// The keyboard's way to the HUD's buttons that have no key of their own: E gets in or out of the
+// tractor, Q raises or lowers the implement. A key presses the first of its buttons that a player
+// could click now (shown and interactable), through the button's own bindings, so the key does
+// exactly what the click does and nothing while the button is hidden.
+
+#include <vector>
+
+#include "engine/ui/button.h"
+
+class KeyboardShortcuts : public eng::Behaviour {
+    ENG_COMPONENT(KeyboardShortcuts)
+public:
+    std::vector<eng::Ref<eng::Button>> door;       // E: the door button (getting in, getting out)
+    std::vector<eng::Ref<eng::Button>> implement;  // Q: the implement's up and down buttons
+
+    void onUpdate() override;
+};

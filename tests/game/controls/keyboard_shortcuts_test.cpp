@@ -1,0 +1,84 @@
+// E and Q press the HUD's door and implement buttons, but only those a player could click now.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "game/controls/BtnsController.h"
+#include "game/controls/KeyboardShortcuts.h"
+
+namespace {
+
+using eng::GameObject;
+
+class DoorProbe : public eng::Behaviour {
+    ENG_COMPONENT(DoorProbe)
+public:
+    int opened = 0;
+    void Opened() { ++opened; }
+};
+
+ENG_REGISTER(DoorProbe) { t.handler("Opened", &DoorProbe::Opened); }
+
+class Shortcuts : public ::testing::Test {
+protected:
+    eng::Engine engine;
+    GameObject& hud = engine.createObject("HUD");
+    KeyboardShortcuts& keys = hud.addComponent<KeyboardShortcuts>();
+    BtnsController& implement = hud.addComponent<BtnsController>();
+    GameObject& plough = engine.createObject("Plough");
+    eng::Button& door = button("DoorButton");
+    eng::Button& up = button("ImplementUp");
+    eng::Button& down = button("ImplementDown");
+
+    void SetUp() override {
+        plough.setTag("Plougher");
+        for (int i = 0; i < 3; ++i) engine.createObject("Dust", &plough).setActive(false);
+        implement.machines = {&plough};
+        implement.btnUp = &up.gameObject();
+        implement.btnDown = &down.gameObject();
+        up.gameObject().setActive(false);  // raised: the lowering button is the one shown
+        for (eng::Button* b : {&up, &down})
+            b->onClick.bindings.push_back(
+                {&hud, &BtnsController::staticType(), BtnsController::staticType().handler("MachineUpDown"), {}, {}});
+        keys.door = {&door};
+        keys.implement = {&up, &down};
+    }
+    eng::Button& button(const char* name) { return engine.createObject(name, &hud).addComponent<eng::Button>(); }
+    void tap(eng::Key k) {
+        engine.input().tapKey(k);
+        engine.frame(1 / 60.f);
+        engine.frame(1 / 60.f);
+    }
+};
+
+TEST_F(Shortcuts, QPressesWhicheverImplementButtonIsShown) {
+    tap(eng::Key::Q);
+    EXPECT_TRUE(implement.machineDownStatus);
+    EXPECT_TRUE(plough.child(0).activeSelf()) << "lowered: its dust flies";
+    EXPECT_TRUE(up.gameObject().activeSelf());
+    EXPECT_FALSE(down.gameObject().activeSelf());
+    tap(eng::Key::Q);
+    EXPECT_FALSE(implement.machineDownStatus) << "the key pressed one button, not both";
+    EXPECT_FALSE(plough.child(0).activeSelf());
+    up.gameObject().setActive(false);
+    down.gameObject().setActive(false);  // on foot: neither shown
+    tap(eng::Key::Q);
+    EXPECT_FALSE(implement.machineDownStatus);
+}
+
+TEST_F(Shortcuts, EPressesTheDoorButtonOnlyWhileAPlayerCouldClickIt) {
+    struct Case {
+        bool shown, interactable, pressed;
+    };
+    auto& probe = hud.addComponent<DoorProbe>();
+    door.onClick.bindings.push_back({&hud, &DoorProbe::staticType(), DoorProbe::staticType().handler("Opened"), {}, {}});
+    for (const Case& c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        door.gameObject().setActive(c.shown);
+        door.interactable = c.interactable;
+        probe.opened = 0;
+        tap(eng::Key::E);
+        EXPECT_EQ(probe.opened, c.pressed ? 1 : 0) << c.shown << c.interactable;
+    }
+}
+
+}  // namespace
