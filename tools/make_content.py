@@ -148,9 +148,16 @@ def manifests():
         ("Click", "click", 0.08), ("Tick", "tick", 0.04), ("Door", "door", 0.6), ("Footstep", "footstep", 0.15),
         ("Success", "success", 1.2), ("Failure", "failure", 1.2), ("Engine", "engine", 1.0),
         ("MenuMusic", "menu_music", 6.0), ("LevelMusic", "level_music", 6.0)]}}
+    # The advertising ids: with them the house network shows its cards; without them ads are off.
+    ads = {"data": {"Ad ids": {
+        "AppId": "furrowline-house", "BannerId": "menu-strip", "BigBannerId": "big-card",
+        "InterstitialId": "between-levels", "RewardedId": "reward-card", "GameId": "furrowline-second",
+        "InterstitialPlacement": "second-between-levels", "RewardedPlacement": "second-reward-card",
+        "BannerPlacement": "second-strip", "TestAds": False, "SingleInterstitialRequest": False}}}
     write("assets/ui.json", ui)
     write("assets/world.json", world)
     write("assets/audio.json", audio)
+    write("assets/ads.json", ads)
 
 
 # ---------------------------------------------------------------- prefabs
@@ -386,6 +393,8 @@ def prefabs():
 def splash_scene():
     return {"objects": [
         sound("ClickSound", "Click"),
+        # The advertising layer is made here once and survives every later scene load.
+        obj("Ads", [comp("AdsManager"), comp("SecondNetworkAds")]),
         obj("Splash", [comp("Splash", time=2, privacyPanel=ref("/Canvas/Privacy"), loadingAnim=ref("/Canvas/Loading"))]),
         obj("Camera", [comp("Camera")], position=[0, 2, -6]),
         obj("Canvas", [comp("Canvas", referenceResolution=[1280, 720])], [
@@ -937,7 +946,8 @@ def gameplay_scene():
                      arrow=[ref("/Kelm_Cam/Arrow")],
                      personPoint=[ref("/PersonPoints/Point%d" % v) for v in range(VEHICLES)],
                      foot_step_Sound="Footstep", door_open_sound="Door")]},
-            obj("FarmerCam", [comp("Camera", fieldOfView=60)], position=[-7, 2.5, -9], rotation=[12, 30, 0]),
+            obj("FarmerCam", [comp("Camera", fieldOfView=60), comp("FarmerCamera", target=ref("/Farmer"))],
+                position=[-7, 2.5, -9], rotation=[12, 30, 0]),
             obj("Kelm_Cam", [comp("Camera", fieldOfView=60, farClip=600), comp("ChaseCamera")], [
                 obj("Arrow", [comp("DirectionArrow", LevelsParent=ref("/Levels"),
                                    finalDest_OffRoad=[ref("/Levels/Level%d/Route" % L) for L in L_],
