@@ -591,8 +591,15 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
 
     if (what == "int" || what == "float") {
         if (n != 4) throw ScriptError("wrong number of words");
-        const double v = what == "int" ? store.getInt(w[at + 1].text) : store.getFloat(w[at + 1].text);
-        found = show(v);
+        // Apart, as a conditional would make the int a float and lose its digits past 2^24.
+        double v = 0;
+        if (what == "int") {
+            v = store.getInt(w[at + 1].text);
+            found = std::to_string(store.getInt(w[at + 1].text));
+        } else {
+            v = store.getFloat(w[at + 1].text);
+            found = show(v);
+        }
         return compare(v, op(w[at + 2]), number(w[at + 3]), what == "float");
     }
     if (what == "has") {

@@ -11,6 +11,7 @@
 #include "game/objectives/TractorEntry.h"
 #include "game/shared/helpers.h"
 #include "game/shared/scene_data.h"
+#include "game/state/counters.h"
 #include "game/state/General.h"
 #include "game/state/RewardManager.h"
 #include "packages/analytics/analytics.h"
@@ -170,7 +171,7 @@ void UIScript::BtnOk() {
 
 void UIScript::addScoreToCoins() {
     eng::Store& store = engine().store();
-    store.setInt("coins", store.getInt("coins") + score);
+    store.setInt("coins", game::plus(store.getInt("coins"), score));  // an edited balance stays at the top
     RewardManager::showCoins(engine());
 }
 
