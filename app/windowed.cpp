@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "app/advert_card.h"
 #include "app/display_settings.h"
 #include "engine/render/audio_out.h"
 #include "engine/render/desktop_input.h"
@@ -71,7 +72,8 @@ public:
           textures_(host_.assetRoots()),
           renderer_(textures_),
           ui_(window_, textures_),
-          audio_(host_.assetRoots()) {}
+          audio_(host_.assetRoots()),
+          adverts_(host_.engine()) {}
 
     int run() {
         host_.engine().enterScene(options_.scene);
@@ -88,6 +90,7 @@ public:
                 if (settings_.changedOnDisk()) window_.apply(settings_.load());
             }
             host_.engine().frame(dt);
+            adverts_.tick(dt);
             menuKeys();
             audio_.sync(host_.engine());
             frameTime_ = frameTime_ * 0.95f + dt * 0.05f;
@@ -125,6 +128,7 @@ private:
             if (e.type == SDL_QUIT) quit_ = true;
             if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
             if (e.type == SDL_KEYDOWN && !e.key.repeat && ownKey(e.key.keysym.sym)) continue;
+            if (adverts_.showing() && advertKey(e)) continue;
             input_.handle(e, host_.engine(), pointer_, [this] { return layout(); });
         }
         input_.endEvents(host_.engine());
@@ -150,6 +154,19 @@ private:
         }
     }
 
+    // While an advert's card is up, the keys that would close a dialog close it instead, and the
+    // game under it hears none of them.
+    bool advertKey(const SDL_Event& e) {
+        if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP && e.type != SDL_CONTROLLERBUTTONDOWN) return false;
+        const bool closing = (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                              (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_RETURN ||
+                               e.key.keysym.sym == SDLK_AC_BACK)) ||
+                             (e.type == SDL_CONTROLLERBUTTONDOWN && (e.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
+                                                                     e.cbutton.button == SDL_CONTROLLER_BUTTON_B));
+        if (closing) adverts_.closeShown();
+        return e.type != SDL_KEYUP;
+    }
+
     // The desktop's own keys: F3 the overlay, F11 fullscreen and back, F12 a picture.
     bool ownKey(SDL_Keycode k) {
         if (k == SDLK_F3) overlay_ = !overlay_;
@@ -169,6 +186,7 @@ private:
         if (overlay_) renderer_.drawMarkers(markers(host_.engine()));
         ui_.beginFrame();
         ui_.draw(layout(), pointer_, focus_.focused());
+        adverts_.draw(glm::vec2(window_.size()));
         if (overlay_) ui_.overlay(overlayLines(stats));
         ui_.endFrame();
     }
@@ -206,6 +224,7 @@ private:
     eng::Renderer renderer_;
     eng::UiDrawer ui_;
     eng::AudioOut audio_;
+    AdvertCards adverts_;
     eng::DesktopInput input_;
     eng::UiPointer pointer_;
     eng::UiFocus focus_;
