@@ -152,6 +152,11 @@ std::optional<Json> readJsonFile(const std::filesystem::path& path, const FilePr
         problems.error({}, "the file is missing");
         return std::nullopt;
     }
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxJsonFileBytes) {
+        problems.error({}, "the file is " + std::to_string(size) + " bytes, over the limit of " +
+                               std::to_string(kMaxJsonFileBytes));
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problems.error({}, "cannot read the file");
@@ -159,8 +164,18 @@ std::optional<Json> readJsonFile(const std::filesystem::path& path, const FilePr
     }
     std::ostringstream text;
     text << in.rdbuf();
+    // Values nest no deeper than the limit, so nothing that walks them (messages, copies) can
+    // exhaust the stack.
+    struct TooDeep {};
+    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) throw TooDeep{};
+        return true;
+    };
     try {
-        return Json::parse(text.str());
+        return Json::parse(text.str(), limitDepth);
+    } catch (const TooDeep&) {
+        problems.error({}, "values are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        return std::nullopt;
     } catch (const Json::exception& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> "line 3, column 5: ..."
         std::string_view m = e.what();

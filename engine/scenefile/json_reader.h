@@ -51,7 +51,13 @@ std::string inQuotes(std::string_view s);
 // a colour "#rrggbb" or "#rrggbbaa". Nothing, and `error` set, when it does not fit.
 std::optional<Value> readPlain(FieldKind kind, const Json& j, std::string& error);
 
-// Reads and parses a file. A missing file or bad JSON (with its line and column) is reported.
+// Limits of a JSON file (scenes, prefabs, manifests): the largest scene is well under a megabyte,
+// and objects nest at most 128 deep, each level two JSON levels.
+constexpr size_t kMaxJsonFileBytes = 16 << 20;
+constexpr int kMaxJsonDepth = 512;
+
+// Reads and parses a file. A missing file or bad JSON (with its line and column), a file over the
+// size limit or values nested past the depth limit are reported.
 std::optional<Json> readJsonFile(const std::filesystem::path& path, const FileProblems& problems);
 
 // Checks that `j` is an object whose keys are all in `known`; reports the others.

@@ -117,3 +117,38 @@ TEST(StoreDisk, StoreOnAReadOnlyFolderStillReadsTheSavedProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+class WorkingDir {
+public:
+    explicit WorkingDir(const fs::path& p) : old_(fs::current_path()) { fs::current_path(p); }
+    ~WorkingDir() { fs::current_path(old_); }
+    WorkingDir(const WorkingDir&) = delete;
+    WorkingDir& operator=(const WorkingDir&) = delete;
+
+private:
+    fs::path old_;
+};
+
+// A folder named on the command line is that folder, whatever its name: SQLite's URI names
+// ("file:...?...") included, relative to the working folder.
+TEST(StoreFolder, OddFolderNamesAreFoldersLikeAnyOther) {
+    const char* names[] = {"with spaces", "quotes \"double\" and 'single'", "unicode é ü 農場 🚜",
+                           "-leading-dash", "file:x?mode=memory", "file:other.db?vfs=unix-none", "100%25 #1"};
+    TempDir dir;
+    WorkingDir cwd(dir.path());
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        {
+            Store s(name);
+            s.setInt("coins", 5);
+        }
+        EXPECT_TRUE(fs::is_regular_file(dir.path() / name / "settings.db"));
+        EXPECT_EQ(Store(name).getInt("coins"), 5);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+              std::ssize(names));
+}
+
+}  // namespace

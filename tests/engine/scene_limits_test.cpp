@@ -1,0 +1,68 @@
+// Scene files past the loader's limits are refused with a message, never a crash. (Objects nested
+// 129 deep are in scenefile_test.cpp.)
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/scenefile/scene_loader.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string nested(const std::string& open, const std::string& inner, const std::string& close, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < n; ++i) s += close;
+    return s;
+}
+
+TEST(SceneLimits, FilesPastTheLimitsAreRefusedWithAMessage) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"100,000 nested arrays in a field",
+         [] {
+             return R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" +
+                    nested("[", "", "]", 100000) + "}]}]}";
+         },
+         "values are nested more than 512 deep"},
+        {"100,000 nested children",
+         [] {
+             return R"({"objects": )" + nested(R"([{"name": "A", "children": )", "[]", "}]", 100000) + "}";
+         },
+         "values are nested more than 512 deep"},
+        {"a 100 MB string",
+         [] {
+             return R"({"objects": [{"name": ")" + std::string(100 << 20, 'x') + R"("}]})";
+         },
+         "over the limit of 16777216"},
+    };
+    std::string pattern = (fs::temp_directory_path() / "furrowline-limits-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path dir = pattern;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "scenes" / "Big.json";
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << c.text();
+        const eng::LoadedScene scene = eng::buildScene({dir, file, nullptr});
+        ASSERT_FALSE(scene.ok());
+        ASSERT_EQ(scene.problems.errors().size(), 1u);
+        EXPECT_THAT(scene.problems.errors()[0].text(), HasSubstr(c.message));
+        fs::remove(file);
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
