@@ -63,7 +63,21 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, UiPointer& pointer
             if (e.key.repeat) return;
             if (auto k = keyOf(e.key.keysym.sym)) e.type == SDL_KEYDOWN ? engine.input().pressKey(*k) : engine.input().releaseKey(*k);
             return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const UiView v = view();
+            const glm::vec2 p = glm::vec2(e.tfinger.x, e.tfinger.y) * v.window;  // given as fractions
+            if (e.type == SDL_FINGERDOWN) return fingers_[e.tfinger.fingerId].down(v, p);
+            const auto it = fingers_.find(e.tfinger.fingerId);
+            if (it == fingers_.end()) return;
+            if (e.type == SDL_FINGERMOTION) return it->second.move(v, p);
+            it->second.up(v, p);
+            fingers_.erase(it);
+            return;
+        }
         case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // the first finger, already a pointer
             const glm::vec2 p(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             const UiView v = view();
             engine.input().setPointer({p.x, v.window.y - p.y});  // the model's pointer has +Y up
@@ -72,7 +86,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, UiPointer& pointer
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT) return;
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return;
             const glm::vec2 p(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             e.type == SDL_MOUSEBUTTONDOWN ? pointer.down(view(), p) : pointer.up(view(), p);
             return;

@@ -1,8 +1,10 @@
 #pragma once
-// The desktop's devices into the engine: keys into the input model, the mouse (and touches, which
-// SDL turns into mouse events) into the pointer, gamepads opened and closed as they come and go.
+// The desktop's devices into the engine: keys into the input model, the mouse into the pointer,
+// each finger on a touch screen into a pointer of its own (a thumb on the throttle while the
+// other steers), gamepads opened and closed as they come and go.
 
 #include <functional>
+#include <cstdint>
 #include <map>
 
 #include "engine/render/gamepad_map.h"
@@ -30,6 +32,7 @@ public:
 
 private:
     std::map<int, std::pair<_SDL_GameController*, PadState>> pads_;  // by joystick instance
+    std::map<int64_t, UiPointer> fingers_;                            // by touch finger, while down
     HeldKeys padKeys_;
 };
 
