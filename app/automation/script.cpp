@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/scenefile/state_hash.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
@@ -879,6 +880,11 @@ void Runner::run(const Words& w) {
         print(resolve(w[1]), 0, out);
         std::fputs(out.str().c_str(), stdout);
         return;
+    }
+    if (c == "hash") {  // the state digest, for determinism checks
+        arity(w, 1);
+        std::printf("hash %016llx\n", static_cast<unsigned long long>(eng::stateHash(engine_)));
+        return std::fflush(stdout), void();
     }
     if (c == "drive") {
         arity(w, 4);

@@ -80,6 +80,7 @@ public:
     // Statics that scripts may read and write by "Class.field".
     void addStatic(std::string name, int32_t* value) { statics_[std::move(name)] = value; }
     int32_t* findStatic(std::string_view name) const;
+    const std::map<std::string, int32_t*, std::less<>>& statics() const { return statics_; }
 
 private:
     std::map<std::string, const TypeInfo*, std::less<>> types_;

@@ -241,6 +241,15 @@ float Store::getFloat(std::string_view key) const {
     return e && e->type == Type::Float ? e->f : 0.0f;
 }
 
+uint64_t Store::digest() const {
+    uint64_t sum = 0;  // a sum, as the map has no order
+    for (const auto& [key, e] : entries_) {
+        const uint64_t value = e.type == Type::Int ? uint32_t(e.i) : std::bit_cast<uint32_t>(e.f);
+        sum += std::hash<std::string>{}(key) * 0x9e3779b97f4a7c15ull ^ (value << 8 | uint64_t(e.type));
+    }
+    return sum;
+}
+
 bool Store::hasKey(std::string_view key) const {
     return find(key) != nullptr;
 }

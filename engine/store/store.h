@@ -40,6 +40,9 @@ public:
     void flush();
     bool dirty() const { return !dirty_.empty(); }
 
+    // A digest of every entry (key, type, value bits), whatever their order: for determinism checks.
+    uint64_t digest() const;
+
     // Test hook: transactions committed so far.
     uint64_t commitCount() const { return commits_; }
     const std::filesystem::path& file() const { return file_; }
