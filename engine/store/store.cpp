@@ -279,6 +279,7 @@ void Store::set(std::string_view key, const Entry& e) {
 
 void Store::flush() {
     if (dirty_.empty() || (db_ && !commit())) return;
+    if (db_) spdlog::debug("settings committed: {} changed", dirty_.size());
     dirty_.clear();
     ++commits_;
     failureLogged_ = false;
