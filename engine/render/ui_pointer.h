@@ -21,9 +21,8 @@ public:
     // Wheel notches: +Y away from the player (back towards the start), +X to the right.
     void wheel(const UiView& view, glm::vec2 p, glm::vec2 notches);
 
-    // For the looks: the control under the pointer, and the button held down.
+    // For the looks: the control under the pointer (a held button knows it is held).
     const GameObject* hovered() const { return hovered_.get(); }
-    const Button* held() const { return button_.get(); }
 
 private:
     void drag(const UiView& view, glm::vec2 p);
