@@ -1,6 +1,8 @@
 // Contact reports: enter, stay, exit and collision enter, delivered to the collider's object and
 // its body's object; colliders that leave the world end their contacts silently.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -44,8 +46,14 @@ protected:
         trigger = &gate.addComponent<eng::BoxCollider>();
         trigger->isTrigger = true;
     }
+    // Which side of a pair hears first follows handle order, which the test does not fix: the
+    // reports of one step are compared sorted.
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.physics().step(0.02f);
+        for (int i = 0; i < n; ++i) {
+            const auto from = static_cast<std::ptrdiff_t>(reports.size());
+            engine.physics().step(0.02f);
+            std::sort(reports.begin() + from, reports.end());
+        }
     }
     eng::Engine engine;
     GameObject& car = engine.createObject("Car");
@@ -93,7 +101,7 @@ TEST_F(Contacts, NoBodyNoContactAndSolidsCollideOnce) {
     engine.physics().beginContact(*bumper, b);
     b.gameObject().addComponent<Listener>();
     step(3);
-    EXPECT_EQ(reports, (std::vector<std::string>{"Bumper hit B", "Car hit B", "B hit Bumper"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"B hit Bumper", "Bumper hit B", "Car hit B"}));
 }
 
 }  // namespace
