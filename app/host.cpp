@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include <cstdio>
 #include <mutex>
 
 #include <spdlog/sinks/base_sink.h>
@@ -10,6 +11,7 @@
 #include "engine/physics/bullet_world.h"
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/content_scenes.h"
+#include "engine/scenefile/state_hash.h"
 #include "packages/analytics/analytics.h"
 
 namespace app {
@@ -61,7 +63,9 @@ void registerFixtures(eng::Engine& engine, const std::filesystem::path& root,
 }  // namespace
 
 Host::Host(const HostOptions& options)
-    : store_(std::make_unique<eng::Store>(options.dataDir)), capture_(std::make_shared<LogCapture>()) {
+    : store_(std::make_unique<eng::Store>(options.dataDir)),
+      capture_(std::make_shared<LogCapture>()),
+      hashEvery_(options.hashEvery) {
     // Scripts read every line, debug ones included; the console keeps its own level.
     auto logger = spdlog::default_logger();
     logger->sinks().push_back(capture_);
@@ -87,6 +91,14 @@ Host::Host(const HostOptions& options)
             eng::registerSceneFile(*engine_, b.name, b.buildIndex, {content, eng::buildSceneFile(content, b), contentAssets});
     engine_->service<eng::RuntimeAssets>().library = assets_;
     if (options.analytics) pkg::Analytics::of(*engine_).writeTo(store_->file().parent_path() / pkg::Analytics::kFileName);
+}
+
+void Host::frame() {
+    engine_->frame(kFrame);
+    const uint64_t n = engine_->time().frameCount;
+    if (hashEvery_ > 0 && n % static_cast<uint64_t>(hashEvery_) == 0)
+        std::printf("frame %llu hash %016llx\n", static_cast<unsigned long long>(n),
+                    static_cast<unsigned long long>(eng::stateHash(*engine_)));
 }
 
 Host::~Host() {

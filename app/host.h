@@ -18,6 +18,7 @@ struct HostOptions {
     // the build's scene of the same name (tests). Its scenes/ folder may be named instead.
     std::filesystem::path fixtures;
     bool verbose = false;
+    int hashEvery = 0;  // > 0: print the state digest every N frames (determinism checks)
     bool analytics = true;  // events appended to analytics.jsonl beside the store
     // The operating system's services (the windowed game's); null: the recording platform.
     eng::Platform* platform = nullptr;
@@ -36,7 +37,7 @@ public:
     eng::RecordingPlatform& platform() { return platform_; }
     // The fixtures' assets when there are fixtures, else the content's.
     const eng::AssetLibrary& assets() const { return *assets_; }
-    void frame() { engine_->frame(kFrame); }
+    void frame();
     // Folders that asset files (textures, sounds) are looked up in, the fixtures' first.
     const std::vector<std::filesystem::path>& assetRoots() const { return assetRoots_; }
 
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<eng::Engine> engine_;
     struct LogCapture;
     std::shared_ptr<LogCapture> capture_;
+    int hashEvery_ = 0;
 };
 
 // Routes log lines to the console (warnings and up, or everything when verbose).

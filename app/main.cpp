@@ -12,7 +12,6 @@
 #include "app/demo_scene.h"
 #include "app/host.h"
 #include "app/validate.h"
-#include "engine/scenefile/state_hash.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
 #include "app/windowed.h"
@@ -53,16 +52,12 @@ int runScriptCommand(const std::string& file, const app::HostOptions& base) {
     return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout);
 }
 
-int runHeadless(const std::string& scene, int frames, int hashEvery, const app::HostOptions& options) {
+int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
     app::Host host(options);
     eng::Engine& engine = host.engine();
     engine.enterScene(scene);
     int ran = 0;
-    for (; ran < frames && !host.platform().quitRequested(); ++ran) {
-        host.frame();
-        if (hashEvery > 0 && (ran + 1) % hashEvery == 0)
-            std::printf("frame %d hash %016llx\n", ran + 1, static_cast<unsigned long long>(eng::stateHash(engine)));
-    }
+    for (; ran < frames && !host.platform().quitRequested(); ++ran) host.frame();
     const auto& r = app::demoReport();
     std::printf("ran %d frames of scene %s: %.2f s of game time, %zu objects, %zu behaviours updating\n", ran,
                 engine.sceneName().c_str(), engine.time().time, engine.objectCount(), engine.runningUpdates());
@@ -88,7 +83,7 @@ int main(int argc, char** argv) {
     auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
     cli.add_option("--scene", scene, "Scene to start in");
-    cli.add_option("--hash-every", hashEvery, "Headless: print the state digest every N frames (determinism checks)")
+    cli.add_option("--hash-every", hashEvery, "Headless, scripts, autoplay: print the state digest every N frames")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder of the settings store");
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
@@ -131,6 +126,7 @@ int main(int argc, char** argv) {
     app::HostOptions options;
     options.dataDir = dataDir;
     options.verbose = verbose;
+    options.hashEvery = hashEvery;
     options.fixtures = fixtures;
     options.analytics = !noAnalytics;
     try {
@@ -152,7 +148,7 @@ int main(int argc, char** argv) {
             return app::runWindowed(windowed, options);
         }
 #endif
-        return runHeadless(scene, frames, hashEvery, options);
+        return runHeadless(scene, frames, options);
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/gameobject.h"
 #include "engine/store/store.h"
@@ -31,7 +32,16 @@ private:
     uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
-void value(Digest& d, const Value& v) {
+// Objects and components by their place in scene order, which two runs in the same state share.
+using Places = std::unordered_map<const Object*, uint64_t>;
+
+void place(Places& places, const GameObject& o) {
+    places.emplace(&o, places.size());
+    for (const auto& c : o.components()) places.emplace(c.get(), places.size());
+    for (const auto& child : o.children()) place(places, *child);
+}
+
+void value(Digest& d, const Places& places, const Value& v) {
     d.number(v.index());
     std::visit(
         [&](const auto& x) {
@@ -42,15 +52,15 @@ void value(Digest& d, const Value& v) {
             if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>)
                 d.vec(x);
             if constexpr (std::is_same_v<T, Object*>) {
-                if (auto* o = dynamic_cast<GameObject*>(x)) d.text(o->path());
-                if (auto* c = dynamic_cast<Component*>(x)) d.text(c->gameObject().path() + ":" + c->type().name);
+                const auto it = places.find(x);
+                d.number(x == nullptr ? 0 : it == places.end() ? 1 : it->second + 2);  // 1: outside the scene
             }
             if constexpr (std::is_same_v<T, std::shared_ptr<const Asset>>) d.text(x ? x->name : "");
         },
         v);
 }
 
-void object(Digest& d, const GameObject& o) {
+void object(Digest& d, const Places& places, const GameObject& o) {
     d.text(o.name());
     d.text(o.tag());
     d.number(o.activeSelf());
@@ -64,11 +74,11 @@ void object(Digest& d, const GameObject& o) {
             if (f.kind == FieldKind::Event) continue;
             const size_t n = f.isArray ? f.length(*c) : 1;
             d.number(n);
-            for (size_t i = 0; i < n; ++i) value(d, f.get(*c, i));
+            for (size_t i = 0; i < n; ++i) value(d, places, f.get(*c, i));
         }
     }
     d.number(o.children().size());
-    for (const auto& child : o.children()) object(d, *child);
+    for (const auto& child : o.children()) object(d, places, *child);
 }
 
 }  // namespace
@@ -76,7 +86,9 @@ void object(Digest& d, const GameObject& o) {
 uint64_t stateHash(Engine& engine) {
     Digest d;
     d.text(engine.sceneName());
-    for (const auto& root : engine.roots()) object(d, *root);
+    Places places;
+    for (const auto& root : engine.roots()) place(places, *root);
+    for (const auto& root : engine.roots()) object(d, places, *root);
     for (const auto& [name, v] : TypeRegistry::get().statics()) {
         d.text(name);
         d.number(uint32_t(*v));

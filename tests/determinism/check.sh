@@ -3,7 +3,8 @@
 #  1. the same run twice gives the same state digest at every frame;
 #  2. a level played with a save and a reload in the middle (the process ends, a new one starts on
 #     the same data folder and enters the level again) ends in the state of the level played and
-#     re-entered in one process.
+#     re-entered in one process;
+#  3. the autoplay bot on a real level, twice, agrees at every frame.
 # Usage: check.sh FURROWLINE FIXTURES
 set -euo pipefail
 game="$1" fixtures="$2"
@@ -35,3 +36,9 @@ lost=$(printf '%s\nhash\n' "$level" | digest "$work/lost")
 [ -n "$one" ] && [ "$one" = "$reloaded" ] || { echo "after a reload: $reloaded, in one process: $one"; exit 1; }
 [ "$lost" != "$one" ] || { echo "a lost save gives the same digest: the check sees nothing"; exit 1; }
 echo "600 frames alike twice; a save and reload in the middle ends in $one, as in one process"
+
+for n in 1 2; do
+  "$game" --data-dir "$work/auto$n" --hash-every 1 autoplay --level 3 >"$work/auto$n.out"
+done
+cmp "$work/auto1.out" "$work/auto2.out" || { echo "autoplay runs differ:"; diff "$work/auto1.out" "$work/auto2.out" | head; exit 1; }
+echo "autoplay --level 3 alike twice over $(grep -c "^frame" "$work/auto1.out") frames: $(grep -v "^frame" "$work/auto1.out")"
