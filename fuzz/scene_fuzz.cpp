@@ -14,12 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Lives in fuzz-work/PID under the working folder, which fuzz/run clears.
+// Lives in fuzz-work/PID under the working folder, which fuzz/run clears; made afresh, as an
+// earlier process of the same id may have left it.
 struct Setup {
     fs::path content;
     std::shared_ptr<const eng::AssetLibrary> assets;
     Setup() {
         content = fs::current_path() / "fuzz-work" / std::to_string(getpid());
+        fs::remove_all(content);
         fs::create_directories(content / "scenes");
         fs::create_directory_symlink(fs::path(FL_FIXTURES_DIR) / "prefabs", content / "prefabs");
         eng::ProblemList problems;

@@ -22,12 +22,14 @@ namespace {
 
 constexpr double kFrameBudget = 60;  // frames an input may ask for
 
-// Lives in fuzz-work/PID under the working folder, which fuzz/run clears.
+// Lives in fuzz-work/PID under the working folder, which fuzz/run clears; made afresh, as an
+// earlier process of the same id may have left it.
 struct Setup {
     fs::path data;
     std::unique_ptr<app::Host> host;
     Setup() {
         data = fs::current_path() / "fuzz-work" / std::to_string(getpid());
+        fs::remove_all(data);
         fs::create_directories(data);
         spdlog::set_level(spdlog::level::off);
         host = std::make_unique<app::Host>(
