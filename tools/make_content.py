@@ -14,6 +14,7 @@ CROPS = [("Wheat", "wheat"), ("Sunflower", "sunflower"), ("Corn", "corn"), ("Ric
 HAULING = {4, 9, 14, 19, 24}
 PATCH = 4.0  # metres across a field patch
 FIRST_CITY_LEVEL = 15
+LEVEL_STEP = 200  # canvas units between level buttons on the mission strip
 
 
 # ---------------------------------------------------------------- building blocks
@@ -65,8 +66,9 @@ def label(name, text, anchor=(0.5, 0.5), size=(300, 60), pos=(0, 0), font=32, co
 
 def image(name, sprite="Panel", anchor=(0.5, 0.5), size=(200, 200), pos=(0, 0), children=(), extra=(), stretch=False,
           color="#ffffff", **props):
-    return obj(name, [rect(anchor, size, pos, stretch), comp("Image", sprite=sprite, color=color)] + list(extra),
-               children, **props)
+    # No sprite is a flat fill: a stretched sprite's corners would blow up across the screen.
+    img = comp("Image", sprite=sprite, color=color) if sprite else comp("Image", color=color)
+    return obj(name, [rect(anchor, size, pos, stretch), img] + list(extra), children, **props)
 
 
 def bar(name, anchor=(0.5, 0.5), size=(300, 30), pos=(0, 0), **props):
@@ -101,7 +103,7 @@ FADE_CLIP = {"length": 1, "tracks": [{"property": "alpha", "keys": [{"time": 0, 
 
 
 def fade(name="Fade"):
-    return image(name, "Panel", stretch=True, color="#000000",
+    return image(name, None, stretch=True, color="#000000",
                  extra=[comp("Animator", clip="Fade", enabled=False)])
 
 
@@ -383,7 +385,7 @@ def prefabs():
         button("Unlock", "Unlock", [bind("/Menu/Missions", "MissionSelection", "reward_btn_pressed")],
                size=(140, 40), pos=(0, -40), active=False),
         label("Reward", "Reward", size=(160, 30), pos=(0, -75), font=20, active=False),
-        image("Lock", "Lock", size=(70, 70)),
+        image("Lock", "Lock", size=(36, 36), pos=(-58, 52)),  # in the corner, clear of the number
         image("Glow", "Glow", size=(180, 180), active=False, color="#fff0a060"),
     ]))
 
@@ -398,8 +400,8 @@ def splash_scene():
         obj("Splash", [comp("Splash", time=2, privacyPanel=ref("/Canvas/Privacy"), loadingAnim=ref("/Canvas/Loading"))]),
         obj("Camera", [comp("Camera")], position=[0, 2, -6]),
         obj("Canvas", [comp("Canvas", referenceResolution=[1280, 720])], [
-            image("Backdrop", "Panel", stretch=True, color="#3c6e30"),
-            label("Title", "Furrowline", pos=(0, 160), size=(800, 120), font=84, color="#f8e080"),
+            image("Backdrop", None, stretch=True, color="#3c6e30"),
+            label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -80), size=(800, 120), font=84, color="#f8e080"),
             image("Privacy", "Panel", size=(760, 380), active=False, extra=[comp("Animator")], children=[
                 label("Heading", "Your privacy", pos=(0, 130), size=(700, 60), font=40),
                 label("Notice", "Furrowline keeps your progress on this device only. Advertisements may use "
@@ -431,29 +433,34 @@ def menu_scene():
                                                           TotalEarning=ref(mm + "/TotalEarning"),
                                                           soundB=ref(mm + "/SoundBar"), musicB=ref(mm + "/MusicBar"))], [
         label("TotalEarning", "", anchor=(1, 1), pos=(-150, -90), font=28),
-        bar("SoundBar", anchor=(0, 0), pos=(200, 60), size=(200, 20)),
-        bar("MusicBar", anchor=(0, 0), pos=(200, 30), size=(200, 20)),
+        bar("SoundBar", anchor=(0, 0), pos=(210, 130), size=(200, 20)),
+        bar("MusicBar", anchor=(0, 0), pos=(210, 70), size=(200, 20)),
         mmb("Play", "Play", "Play", (0, 40), size=(300, 110)),
         mmb("More", "More games", "More", (-260, -120)),
         mmb("Privacy", "Privacy", "Privacy", (0, -120)),
         mmb("RateUs", "Rate us", "RateUs", (260, -120)),
         mmb("Exit", "Quit", "Exit", (0, -220)),
-        mmb("Settings", "Settings", "Settings", (-520, 280), size=(160, 70)),
-        mmb("SoundUp", "+", "IncSound", (420, 60), anchor=(0, 0), size=(50, 50)),
-        mmb("SoundDown", "-", "DecSound", (60, 60), anchor=(0, 0), size=(50, 50)),
-        mmb("MusicUp", "+", "IncMusic", (420, 30), anchor=(0, 0), size=(50, 50)),
-        mmb("MusicDown", "-", "DecMusic", (60, 30), anchor=(0, 0), size=(50, 50)),
+        mmb("Settings", "Settings", "Settings", (120, -130), anchor=(0, 1), size=(160, 70)),
+        mmb("SoundUp", "+", "IncSound", (350, 130), anchor=(0, 0), size=(50, 50)),
+        mmb("SoundDown", "-", "DecSound", (70, 130), anchor=(0, 0), size=(50, 50)),
+        mmb("MusicUp", "+", "IncMusic", (350, 70), anchor=(0, 0), size=(50, 50)),
+        mmb("MusicDown", "-", "DecMusic", (70, 70), anchor=(0, 0), size=(50, 50)),
         obj("MusicSlider", [rect(size=(200, 20), pos=(0, -300)),
                             comp("Slider", onValueChanged=[bind(mm, "Main_Menu", "Set_Music_Volume")])], active=False),
         obj("SoundSlider", [rect(size=(200, 20), pos=(0, -330)),
                             comp("Slider", onValueChanged=[bind(mm, "Main_Menu", "Set_Sound_Volume")])], active=False),
-        button("Share", "Share", [bind(mm + "/Share", "ShareApp", "shareText")], pos=(520, 280), size=(160, 70),
+        button("Share", "Share", [bind(mm + "/Share", "ShareApp", "shareText")], anchor=(1, 1), pos=(-120, -170),
+               size=(160, 70),
                extra=[comp("ShareApp")]),
         button("Promo", "", [bind(mm + "/Promo", "IconPromotions", "urls_btn_clicked")], pos=(540, -260),
                size=(120, 120), sprite="Star",
                extra=[comp("IconPromotions", time_to_change=3, icon_sprite=ref(mm + "/Promo"), icons=["Star", "Coin"],
                            urls=["https://furrowline.example/more/harvest", "https://furrowline.example/more/orchard"])]),
-        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-520, -260)),
+        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-500, -110)),
+        label("SoundCaption", "Sound", anchor=(0, 0), pos=(450, 130), size=(120, 40), font=24),
+        label("MusicCaption", "Music", anchor=(0, 0), pos=(450, 70), size=(120, 40), font=24),
+        # The game's name is the main menu's own: the other panels have their headings there.
+        label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -60), size=(700, 100), font=64, color="#f8e080"),
     ], active=False)
     sp = "/Menu/SettingsPanel"
     settings = image("SettingsPanel", "Panel", size=(700, 420), active=False,
@@ -487,17 +494,17 @@ def menu_scene():
         nextBtn=ref(g + "/Next"), buyBtn=ref(g + "/Buy"), lockPic=ref(g + "/Lock"), price=ref(g + "/Price"),
         TotalEarning=ref(g + "/TotalEarning"), popscreen=ref(g + "/Popup"), alertscreen=ref(g + "/Alert"),
         adsfillbar=ref(g + "/Popup/FillBar"), total_ads=[1, 3, 3, 5], ads_count=ref(g + "/Popup/AdsCount"))], [
-        obj("Specs", [rect(anchor=(0, 0.5), size=(360, 300), pos=(220, 0))], [
-            image("Spec%d" % v, "Panel", size=(340, 260), active=False, children=[
-                label("Speed", SPEC[v][0], pos=(0, 60), size=(320, 50), font=28),
-                label("Power", SPEC[v][1], pos=(0, 0), size=(320, 50), font=28),
-                label("ForSale", "For sale: %d coins" % PRICES[v], pos=(0, -70), size=(320, 50), font=26,
+        obj("Specs", [rect(anchor=(0, 0.5), size=(320, 300), pos=(180, 0))], [
+            image("Spec%d" % v, "Panel", size=(300, 240), active=False, children=[
+                label("Speed", SPEC[v][0], pos=(0, 60), size=(280, 50), font=28),
+                label("Power", SPEC[v][1], pos=(0, 0), size=(280, 50), font=28),
+                label("ForSale", "For sale: %d coins" % PRICES[v], pos=(0, -70), size=(280, 50), font=26,
                       color="#ffd040", active=False)]) for v in range(VEHICLES)]),
         label("Price", "", pos=(0, -200), font=34, color="#ffd040"),
         label("TotalEarning", "", anchor=(1, 1), pos=(-150, -90), font=28),
-        button("Left", "<", [bind(g, "Garrage", "LeftArrow")], pos=(-420, 0), size=(90, 120)),
-        button("Right", ">", [bind(g, "Garrage", "RightArrow")], pos=(420, 0), size=(90, 120)),
-        obj("Picks", [rect(size=(600, 80), pos=(0, 260))], [
+        button("Left", "<", [bind(g, "Garrage", "LeftArrow")], pos=(-260, 0), size=(90, 120)),
+        button("Right", ">", [bind(g, "Garrage", "RightArrow")], pos=(260, 0), size=(90, 120)),
+        obj("Picks", [rect(size=(600, 80), pos=(0, 190))], [
             button("Pick%d" % v, str(v + 1), [bind(g, "Garrage", "Select_Sniper", v)], pos=(-180 + 120 * v, 0),
                    size=(90, 70)) for v in range(VEHICLES)]),
         button("Next", "Next", [bind(g, "Garrage", "Next")], anchor=(1, 0), pos=(-160, 70)),
@@ -516,10 +523,12 @@ def menu_scene():
         label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", active=False),
         obj("Banner", [rect(anchor=(0.5, 1), size=(500, 80), pos=(0, -60)), comp("PositionTween", to=[0, 40, 0])],
             [label("Title", "Garage", size=(500, 80), font=48)]),
-        obj("Badge", [rect(anchor=(0, 1), size=(100, 100), pos=(80, -80)), comp("Image", sprite="Star"),
+        obj("Badge", [rect(anchor=(0, 1), size=(100, 100), pos=(80, -150)), comp("Image", sprite="Star"),
                       comp("PositionTween", to=[0, 10, 0])]),
     ], active=False)
     content = "/Menu/Missions/Strip/Content"
+    over_strip = comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1)
+    strip_cover = lambda: image("Cover", "Panel", size=(1220, 440), pos=(0, -15))
     missions = obj("Missions", [rect(stretch=True), comp(
         "MissionSelection", fadeScreen=ref("/Menu/Fade"), SelectionPanel=ref(g), loadingUI=ref("/Menu/Loading"),
         loadingBar=ref("/Menu/Loading/Bar"), TotalEarning=ref(ms + "/Coins"), off_road_btn=ref(ms + "/Modes/OffRoad"),
@@ -535,7 +544,9 @@ def menu_scene():
         levelcoinstxt=ref(ms + "/Popup/Price"), popscreen=ref(ms + "/Popup"), alertscreen=ref(ms + "/Alert"),
         NotEnough_text=ref(ms + "/NotEnough"))], [
         label("Coins", "", anchor=(1, 1), pos=(-150, -90), font=28),
-        obj("Modes", [rect(stretch=True)], [
+        # The mode and time choices are canvases of their own, drawn over the level strip behind them.
+        obj("Modes", [rect(stretch=True), over_strip], [
+            strip_cover(),
             label("Heading", "Choose a mode", pos=(0, 220), size=(600, 70), font=44),
             button("OffRoad", "Second farm", [bind(ms, "MissionSelection", "ModeSelected", 1),
                                                bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, 0),
@@ -547,7 +558,8 @@ def menu_scene():
             button("Free", "Free the second farm", [bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, -160),
                    size=(320, 70)),
         ], active=False),
-        obj("Times", [rect(stretch=True)], [
+        obj("Times", [rect(stretch=True), over_strip], [
+            strip_cover(),
             label("Heading", "Day or night?", pos=(0, 220), size=(600, 70), font=44),
             button("Day", "Day", [bind(ms, "MissionSelection", "DayMode")], pos=(-200, 0), size=(320, 200)),
             button("Night", "Night", [bind(ms, "MissionSelection", "NightMode")], pos=(200, 0), size=(320, 200)),
@@ -557,12 +569,14 @@ def menu_scene():
         obj("CareerLevels", [rect(stretch=True)], [label("Heading", "Career", pos=(0, 200), font=30)], active=False),
         obj("OffRoadLevels", [rect(stretch=True)], [label("Heading", "Second farm", pos=(0, 200), font=30)],
             active=False),
+        # The strip is the viewport of its content, which holds the level buttons left to right.
         obj("Strip", [rect(size=(1200, 220)), comp("Scrollbar", value=0.5),
-                      comp("LevelsScrollbar", sb=ref("/Menu/Missions/Strip"))], [
-            obj("Content", [rect(size=(1200, 200))], [
-                {"prefab": "LevelButton", "name": "L%d" % L, "position": [200 * L, 0, 0],
-                 } for L in range(LEVELS)]),
-            obj("Marks", children=[obj("P%d" % L, position=[200 * L, 0, 0]) for L in range(LEVELS)]),
+                      comp("LevelsScrollbar", sb=ref("/Menu/Missions/Strip")),
+                      comp("ScrollView", content=ref(content), scrollbar=ref("/Menu/Missions/Strip"), horizontal=True)], [
+            obj("Content", [comp("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
+                                 sizeDelta=[LEVEL_STEP * LEVELS, 200], anchoredPosition=[0, 0])], [
+                {"prefab": "LevelButton", "name": "L%d" % L} for L in range(LEVELS)]),
+            obj("Marks", children=[obj("P%d" % L, position=[LEVEL_STEP * L, 0, 0]) for L in range(LEVELS)]),
         ]),
         button("PlayBtn", "Play", [bind(ms, "MissionSelection", "Play")], anchor=(1, 0), pos=(-160, 70),
                active=False),
@@ -583,7 +597,9 @@ def menu_scene():
     ], active=False)
     # Level buttons: a click picks the level (the prefab's own button is added per instance).
     for L, b in enumerate(missions["children"][6]["children"][0]["children"]):
-        b["overrides"] = {"Name": {"Text.text": "Level %d" % (L + 1)}, "Label": {"Text.text": str(L + 1)}}
+        b["overrides"] = {"": {"RectTransform.anchorMin": [0, 0.5], "RectTransform.anchorMax": [0, 0.5],
+                               "RectTransform.anchoredPosition": [LEVEL_STEP * (L + 0.5), 0]},
+                          "Name": {"Text.text": "Level %d" % (L + 1)}, "Label": {"Text.text": str(L + 1)}}
         b["components"] = [comp("Button", onClick=[bind(ms, "MissionSelection", "LevelSelected", L)])]
     shortage = image("Shortage", "Panel", size=(600, 320), active=False,
                      extra=[comp("notenoughcoins", alertscreen=ref("/Menu/Shortage/Alert"))], children=[
@@ -601,13 +617,12 @@ def menu_scene():
     ] + [{"prefab": "TractorModel%d" % v, "name": "Tractor%d" % v, "active": False} for v in range(VEHICLES)])
     return {"sky": "DaySky", "clips": {"Fade": FADE_CLIP}, "objects": [
         obj("Menu", [comp("Canvas", referenceResolution=[1280, 720])], [
-            label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -60), size=(700, 100), font=64, color="#f8e080"),
             obj("CoinBox", [rect(anchor=(1, 1), size=(220, 60), pos=(-140, -40)), comp("Image", sprite="Panel")], [
                 image("Icon", "Coin", size=(40, 40), pos=(-80, 0))]),
             label("Coins", "", anchor=(1, 1), pos=(-120, -40), size=(160, 60), font=30, color="#ffd040"),
             label("FreeCoins", "", anchor=(0, 1), pos=(140, -40), size=(200, 60), font=26),
             main_menu, settings, quit_panel, garage, missions, shortage,
-            image("Loading", "Panel", stretch=True, color="#203018", active=False, children=[
+            image("Loading", None, stretch=True, color="#203018", active=False, children=[
                 label("Text", "Loading...", pos=(0, 60), font=40),
                 bar("Bar", size=(600, 40), pos=(0, -40))]),
             fade(),
@@ -779,19 +794,22 @@ def hud():
                      button("Levels", "Levels", u("BtnLevels"), pos=(240, -120)),
                      button("Garage", "Garage", u("VehicleSelection"), pos=(0, -220))]
     drive = "/HUD/Driving"
+    # Actions of the on-screen driving buttons: 0 throttle, 1 reverse/brake, 2 left, 3 right.
+    pedal = lambda action: [comp("DriveButton", action=action)]
     touch = obj("TouchControls", [rect(stretch=True)], [
-        button("Left", "<", [], anchor=(0, 0), pos=(110, 110), size=(120, 120)),
-        button("Right", ">", [], anchor=(0, 0), pos=(260, 110), size=(120, 120)),
+        button("Left", "<", [], anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
+        button("Right", ">", [], anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
         button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160),
                down=[bind(drive + "/TouchControls/Throttle", "Sound", "OnPressed")],
                up=[bind(drive + "/TouchControls/Throttle", "Sound", "OnReleased")],
-               extra=[comp("Sound", obj=ref("/EngineSound"))]),
-        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120)),
+               extra=[comp("Sound", obj=ref("/EngineSound"))] + pedal(0)),
+        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ])
     wheel = obj("WheelControls", [rect(stretch=True)], [
-        image("SteeringWheel", "Steering", anchor=(0, 0), pos=(180, 160), size=(240, 240)),
-        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160)),
-        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120)),
+        image("SteeringWheel", "Steering", anchor=(0, 0), pos=(180, 160), size=(240, 240),
+              extra=[comp("Dial", maxAngle=270, returnSpeed=540), comp("SteeringWheel")]),
+        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160), extra=pedal(0)),
+        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ], active=False)
     driving = obj("Driving", [rect(stretch=True),
                               comp("DrivingControls", schemes=[ref(drive + "/TouchControls"), None,
@@ -801,13 +819,13 @@ def hud():
                                    machines=[ref("/Vehicles/Tractor%d/WorkEffects" % v) for v in range(VEHICLES)])], [
         touch, wheel,
         button("ImplementDown", "Lower", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
-               pos=(-110, 40), size=(160, 70)),
+               pos=(-110, -10), size=(160, 70)),
         button("ImplementUp", "Raise", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
-               pos=(-110, 40), size=(160, 70), active=False),
+               pos=(-110, -10), size=(160, 70), active=False),
         button("Handbrake", "P", [], anchor=(1, 0), pos=(-400, 90), size=(90, 90),
                down=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_down")],
                up=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_up")], extra=[comp("HANDBREAK")]),
-        obj("Gear", [rect(anchor=(1, 0), size=(60, 200), pos=(-520, 130)),
+        obj("Gear", [rect(anchor=(1, 0), size=(60, 200), pos=(-520, 130)), comp("Image", sprite="Panel"),
                      comp("Scrollbar", value=0, onValueChanged=[bind(drive + "/Gear", "GearSlider", "ValueChanged")]),
                      comp("GearSlider", sb=ref(drive + "/Gear"), D=ref(drive + "/Gear/D"), R=ref(drive + "/Gear/R"),
                           P=ref(drive + "/Gear/P"))], [
@@ -815,16 +833,17 @@ def hud():
             label("R", "R", pos=(0, -70), size=(60, 50), font=30, color="#ff6060", active=False),
             label("P", "P", pos=(0, 0), size=(60, 50), font=30, active=False)]),
         button("ControlSwitch", "", [bind(drive + "/ControlSwitch", "ChangeControls", "ChangeControlsBtn")],
-               anchor=(0, 1), pos=(200, -70), size=(80, 80), sprite="Steering",
+               anchor=(0, 1), pos=(320, -60), size=(80, 80), sprite="Steering",
                extra=[comp("ChangeControls", controlChanger=ref(drive + "/ControlSwitch"), arrows="Arrow",
                            steering="Steering")]),
         button("ResetButton", "Reset", [bind("/Vehicles/Tractor%d" % v, "forReSpawn", "resetPos") for v in
-                                        range(VEHICLES)], anchor=(0, 1), pos=(320, -70), size=(120, 70), active=False),
+                                        range(VEHICLES)], anchor=(0, 1), pos=(450, -60), size=(120, 70), active=False),
         obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
             [button("Honk", "Honk", [], size=(90, 90), active=False)]),
     ], active=False)
     hearts = obj("Hearts", [rect(anchor=(0, 1), size=(320, 60), pos=(200, -140))], [
-        {"prefab": "HeartSlot", "name": "Heart%d" % i, "position": [-120 + 60 * i, 0, 0]} for i in range(5)])
+        {"prefab": "HeartSlot", "name": "Heart%d" % i,
+         "overrides": {"": {"RectTransform.anchoredPosition": [-120 + 60 * i, 0]}}} for i in range(5)])
     rate = image("RateUsPopup", "Panel", size=(640, 380), active=False, children=[
         label("Heading", "Enjoying the farm?", pos=(0, 140), size=(600, 60), font=36),
         obj("RateGroup", [rect(size=(500, 80))], [
@@ -838,21 +857,30 @@ def hud():
         label("Response", "", pos=(0, -80), font=30),
         button("NoThanks", "No thanks", u("NoThanks"), pos=(0, -150)),
     ])
-    return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720])], [
+    # The fields and roads of every level lie within about 60 m of (0, 45).
+    minimap = obj("Minimap", [comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[180, 180],
+                                   anchoredPosition=[-20, -120]),
+                              comp("Image", sprite="Panel", color="#6fa050d0"),
+                              comp("Minimap", vehicles=[ref("/Vehicles/Tractor%d" % v) for v in range(VEHICLES)],
+                                   worldCentre=[0, 45], worldRadius=60, marker=ref("/HUD/Minimap/Marker"))], [
+        image("Marker", "Arrow", size=(28, 28), color="#e02020")])
+    return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720]),
+                       comp("KeyboardShortcuts", door=[ref("/HUD/DoorButton")],
+                            implement=[ref("/HUD/Driving/ImplementDown"), ref("/HUD/Driving/ImplementUp")])], [
         label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30),
         obj("FootControls", [rect(stretch=True)], [
             button("WalkUp", "^", [], anchor=(0, 0), pos=(180, 220), size=(100, 100)),
             button("WalkLeft", "<", [], anchor=(0, 0), pos=(70, 110), size=(100, 100)),
             button("WalkRight", ">", [], anchor=(0, 0), pos=(290, 110), size=(100, 100))]),
-        image("Flash", "Panel", stretch=True, color="#ffffff00"),
-        image("FadeScreen", "Panel", stretch=True, color="#000000",
+        image("Flash", None, stretch=True, color="#ffffff00"),
+        image("FadeScreen", None, stretch=True, color="#000000",
               extra=[comp("Animator", clip="Fade", enabled=False), comp("FadeImage", animator=ref("/HUD/FadeScreen"))]),
         driving,
         hearts,
         button("PauseButton", "II", u("Btn_Paused"), anchor=(1, 1), pos=(-60, -60), size=(80, 80)),
         button("DoorButton", "Get in", [bind("/Farmer", "TractorEntry", "EnterVehicle")], anchor=(1, 0.5),
-               pos=(-200, 0), size=(200, 90), active=False),
-        image("DimPanel", "Panel", stretch=True, color="#000000c0", active=False,
+               pos=(-130, -95), size=(200, 90), active=False),
+        image("DimPanel", None, stretch=True, color="#000000c0", active=False,
               extra=[comp("Animator", clip="Dim"), comp("BlackPanel")]),
         image("FieldBar", "Panel", anchor=(0.5, 1), pos=(0, -60), size=(420, 60), active=False, children=[
             label("Caption", "Field", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
@@ -880,11 +908,12 @@ def hud():
               extra=[comp("AudioSource", clip="Failure", playOnAwake=False), comp("LevelFailedPanel")], children=[
                   label("Heading", "Level failed", pos=(0, 200), size=(600, 60), font=48, color="#ff6040")] + exits()),
         rate,
-        image("LoadingScreen", "Panel", stretch=True, color="#203018", active=False, children=[
+        image("LoadingScreen", None, stretch=True, color="#203018", active=False, children=[
             label("Text", "Loading...", pos=(0, 60), font=40), bar("Bar", size=(600, 40), pos=(0, -40))]),
         obj("CoinBox", [rect(anchor=(0, 1), size=(220, 60), pos=(140, -60)), comp("Image", sprite="Panel")], [
             image("Icon", "Coin", size=(40, 40), pos=(-80, 0))]),
         label("CoinLabel", "", anchor=(0, 1), pos=(160, -60), size=(160, 60), font=30, color="#ffd040"),
+        minimap,
     ])
 
 
