@@ -68,8 +68,14 @@ struct Run {
         fs::create_directories(dir / "empty" / "scenes");
         std::ofstream(dir / "empty" / "scenes" / "Empty.json")
             << R"({"objects": [{"name": "Camera", "position": [0, 2, -10], "components": [{"type": "Camera"}]}]})";
-        game = std::make_unique<app::Host>(app::HostOptions{dir / "game", {}, {}, false, false, nullptr});
-        empty = std::make_unique<app::Host>(app::HostOptions{dir / "empty-store", {}, dir / "empty", false, false, nullptr});
+        app::HostOptions gameOptions;
+        gameOptions.dataDir = dir / "game";
+        gameOptions.analytics = false;
+        app::HostOptions emptyOptions = gameOptions;
+        emptyOptions.dataDir = dir / "empty-store";
+        emptyOptions.fixtures = dir / "empty";
+        game = std::make_unique<app::Host>(gameOptions);
+        empty = std::make_unique<app::Host>(emptyOptions);
         spdlog::set_level(spdlog::level::warn);  // not the levels' diagnostic lines, 25 times over
         desktop = std::make_unique<Desktop>(game->assetRoots());
         size_t most = 0;
