@@ -9,6 +9,9 @@ namespace eng {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;  // frame times add up in steps of 1/60: 4 s must be due after 240 of them
+// Behaviours lie scattered over the heap, so the per-frame pass waits on memory more than it calls:
+// fetching a few ahead overlaps those waits.
+constexpr size_t kPrefetchAhead = 8;
 
 Behaviour* asBehaviour(Component* c) { return c->type().isBehaviour ? static_cast<Behaviour*>(c) : nullptr; }
 }  // namespace
@@ -290,6 +293,7 @@ void Engine::runUpdates() {
     // Behaviours added during the pass wait for the next frame; removed ones leave holes.
     const size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) __builtin_prefetch(updateList_[i + kPrefetchAhead]);
         Behaviour* b = updateList_[i];
         if (b) guard(b, "onUpdate", [b] { b->onUpdate(); });
     }
