@@ -43,30 +43,8 @@ const char* outcomeName(Outcome o) {
     return "?";
 }
 
-// An object by its path from a scene root, inactive ones included; null when there is none.
-GameObject* at(eng::Engine& engine, std::string_view path) {
-    GameObject* o = nullptr;
-    size_t from = 1;
-    while (from <= path.size()) {
-        const size_t slash = std::min(path.find('/', from), path.size());
-        const std::string_view name = path.substr(from, slash - from);
-        if (!o) {
-            for (const auto& r : engine.roots())
-                if (r->name() == name) {
-                    o = r.get();
-                    break;
-                }
-        } else {
-            o = o->findChild(name);
-        }
-        if (!o) return nullptr;
-        from = slash + 1;
-    }
-    return o;
-}
-
 GameObject& need(eng::Engine& engine, std::string_view path) {
-    GameObject* o = at(engine, path);
+    GameObject* o = objectAt(engine, path);
     if (!o) throw std::runtime_error(fmt::format("autoplay: the scene has no {}", path));
     return *o;
 }
@@ -84,14 +62,14 @@ glm::vec3 flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 // One level's play, frame by frame, through the game's own buttons and input.
 class Pilot {
 public:
-    Pilot(Host& host, int vehicle, float limit) : host_(host), engine_(host.engine()), vehicle_(vehicle), limit_(limit) {}
+    Pilot(Host& host, const AutoplayOptions& options) : host_(host), engine_(host.engine()), options_(options) {}
 
     Outcome play() {
         const double start = engine_.time().unscaledTime;
         level_ = General::CurrentLevel;  // the success dialog moves it on
         walkToTheDoor();
         confirmObjective();
-        GameObject& tractor = *UIScript::instance->tractorArr.at(static_cast<size_t>(vehicle_)).get();
+        GameObject& tractor = *UIScript::instance->tractorArr.at(static_cast<size_t>(options_.vehicle)).get();
         tractor_ = &tractor;
         if (!lost()) followRoute();
         if (!over() && field()) workTheField();
@@ -107,11 +85,11 @@ private:
     bool won() const { return UIScript::instance && UIScript::instance->dia_success->activeInHierarchy(); }
     bool lost() const { return UIScript::instance && UIScript::instance->lvlFail->activeInHierarchy(); }
     bool over() const { return won() || lost() || timedOut(); }
-    bool timedOut() const { return engine_.time().time - begun_ > limit_; }
-    void frame() { host_.frame(); }
+    bool timedOut() const { return engine_.time().time - begun_ > options_.timeLimit; }
+    void frame() { options_.frame ? options_.frame(host_, stage_) : host_.frame(); }
 
     GameObject& level() { return need(engine_, fmt::format("/Levels/Level{}", level_)); }
-    GameObject* field() { return at(engine_, fmt::format("/Levels/Level{}/Field/Manager", level_)); }
+    GameObject* field() { return objectAt(engine_, fmt::format("/Levels/Level{}/Field/Manager", level_)); }
 
     void press(std::string_view path) {
         auto* b = need(engine_, path).getComponent<eng::Button>();
@@ -121,6 +99,7 @@ private:
     // Turn the farmer towards the door trigger and walk until the door button shows, then press it.
     void walkToTheDoor() {
         begun_ = engine_.time().time;
+        stage_ = Stage::Walking;
         GameObject& farmer = need(engine_, "/Farmer");
         const glm::vec3 door = need(engine_, "/DoorTrigger").transform().position();
         GameObject& doorBtn = need(engine_, "/HUD/DoorButton");
@@ -136,6 +115,7 @@ private:
 
     // The objective types itself out; its Okay button becomes pressable at the end.
     void confirmObjective() {
+        stage_ = Stage::Reading;
         auto* ok = need(engine_, "/HUD/Objective/BtnOkay").getComponent<eng::Button>();
         while (!(ok->reachable()) && !timedOut()) frame();
         if (ok->reachable()) press("/HUD/Objective/BtnOkay");
@@ -164,6 +144,7 @@ private:
     }
 
     void followRoute() {
+        stage_ = Stage::Driving;
         GameObject& route = *level().findChild("Route");
         // The last child is the parking zone or the field gate: the park or the field work ends there.
         for (size_t i = 0; i + 1 < route.childCount() && !over(); ++i) driveTo(route.child(i).transform().position(), kCruise);
@@ -172,6 +153,7 @@ private:
 
     // Lanes up and down the field with the implement lowered, then any patch still unworked.
     void workTheField() {
+        stage_ = Stage::Working;
         GameObject& manager = *field();
         while (!over() && !need(engine_, "/Vehicles").findChild(tractor_->name())->findChild("Implements")) frame();
         press("/HUD/Driving/ImplementDown");
@@ -218,6 +200,7 @@ private:
 
     // Into the parking zone, slowing on the way, and hold still there until the level is won.
     void park() {
+        stage_ = Stage::Parking;
         GameObject& route = *level().findChild("Route");
         const glm::vec3 zone = route.child(route.childCount() - 1).transform().position();
         while (!over()) {
@@ -239,8 +222,8 @@ private:
 
     Host& host_;
     eng::Engine& engine_;
-    int vehicle_;
-    float limit_;
+    const AutoplayOptions& options_;
+    Stage stage_ = Stage::Walking;
     int level_ = 0;
     double begun_ = 0;
     float seconds_ = 0;
@@ -260,6 +243,27 @@ void runUntilLoaded(Host& host, int loads) {
 
 }  // namespace
 
+GameObject* objectAt(eng::Engine& engine, std::string_view path) {
+    GameObject* o = nullptr;
+    size_t from = 1;
+    while (from <= path.size()) {
+        const size_t slash = std::min(path.find('/', from), path.size());
+        const std::string_view name = path.substr(from, slash - from);
+        if (!o) {
+            for (const auto& r : engine.roots())
+                if (r->name() == name) {
+                    o = r.get();
+                    break;
+                }
+        } else {
+            o = o->findChild(name);
+        }
+        if (!o) return nullptr;
+        from = slash + 1;
+    }
+    return o;
+}
+
 int runAutoplay(const AutoplayOptions& options, Host& host, std::ostream& out) {
     eng::Engine& engine = host.engine();
     engine.store().setInt("SelectedVehicle", options.vehicle);
@@ -277,7 +281,7 @@ int runAutoplay(const AutoplayOptions& options, Host& host, std::ostream& out) {
             engine.loadScene("GamePlay");
         }
         runUntilLoaded(host, static_cast<int>(loads) + 1);
-        Pilot pilot(host, options.vehicle, options.timeLimit);
+        Pilot pilot(host, options);
         const Outcome o = pilot.play();
         const forReSpawn* r = forReSpawn::instance.get();
         out << fmt::format("level {:2}  {:9}  {:6.1f} s  hearts {}  coins {}\n", L, outcomeName(o), pilot.seconds(),

@@ -125,6 +125,7 @@ public:
     // ---- counts for tests, benchmarks and the debug overlay
     size_t runningUpdates() const { return updateList_.size() - updateHoles_; }
     size_t objectCount() const { return byOrder_; }
+    uint64_t objectsAttached() const { return nextOrder_ - 1; }  // ever, so a frame that makes one shows
 
 private:
     friend class GameObject;

@@ -523,6 +523,10 @@ void BulletWorld::addWheel(Wheel& w) {
 void BulletWorld::removeWheel(Wheel& w) { impl_->removeWheel(w); }
 size_t BulletWorld::collisionObjects() const { return static_cast<size_t>(impl_->world.getNumCollisionObjects()); }
 
+size_t BulletWorld::overlappingPairs() const {
+    return static_cast<size_t>(impl_->world.getPairCache()->getNumOverlappingPairs());
+}
+
 void BulletWorld::simulate(float dt) {
     impl_->beforeStep(dt);
     impl_->world.stepSimulation(dt, 0, dt);

@@ -27,6 +27,8 @@ public:
 
     // Objects in the Bullet world (tests and benchmarks check what a step has to look at).
     size_t collisionObjects() const;
+    // Pairs of objects whose bounds overlap: Bullet sets up (and allocates for) each new one.
+    size_t overlappingPairs() const;
 
 protected:
     void simulate(float dt) override;

@@ -105,8 +105,10 @@ void PhysicsWorld::deliver() {
     current_.erase(std::remove_if(current_.begin(), current_.end(), [&](auto& p) { return !counts(p); }),
                    current_.end());
     std::sort(current_.begin(), current_.end(), order);
-    std::vector<Pair> before = std::move(touching_);
-    touching_ = current_;
+    // Last step's pairs; both buffers keep their capacity, so a step allocates nothing.
+    std::vector<Pair>& before = before_;
+    before.swap(touching_);
+    touching_.assign(current_.begin(), current_.end());
     std::sort(before.begin(), before.end(), order);
 
     // Callbacks may switch colliders off: each report checks again that both sides still count.
@@ -118,6 +120,7 @@ void PhysicsWorld::deliver() {
         const bool trigger = a.isTrigger || b.isTrigger;
         if (!trigger && was) continue;
         const Report r = trigger ? (was ? Report::Stay : Report::Enter) : Report::CollisionEnter;
+        changes_ += r != Report::Stay;
         notify(a, b, r);
         if (counts(p)) notify(b, a, r);
     }
@@ -126,6 +129,7 @@ void PhysicsWorld::deliver() {
         Collider& a = *resolve(p.a);
         Collider& b = *resolve(p.b);
         if (!a.isTrigger && !b.isTrigger) continue;
+        ++changes_;
         notify(a, b, Report::Exit);
         if (counts(p)) notify(b, a, Report::Exit);
     }

@@ -64,6 +64,8 @@ public:
     void beginContact(Collider& a, Collider& b);
     void endContact(Collider& a, Collider& b);
     size_t touchingPairs() const { return touching_.size(); }
+    // Enter, exit and collision reports delivered so far (stays are not counted).
+    uint64_t contactChanges() const { return changes_; }
 
 protected:
     struct Pair {
@@ -79,7 +81,8 @@ protected:
 
 private:
     void deliver();
-    std::vector<Pair> touching_, current_, forced_;
+    std::vector<Pair> touching_, current_, forced_, before_;
+    uint64_t changes_ = 0;
 };
 
 // A world with nothing simulated: only contacts made by hand.

@@ -1,0 +1,267 @@
+// The headless game on its real content: the busiest field level with the tractor working it, with
+// the other 24 levels loaded and inactive against the same level alone; what its frames allocate
+// and commit; how even its frame times are; and what it draws. The autoplay bot plays, so the
+// frames are the player's.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include "app/autoplay.h"
+#include "app/host.h"
+#include "bench/bench_util.h"
+#include "engine/physics/bullet_world.h"
+#include "engine/render/primitives.h"
+#include "engine/render/scene_view.h"
+#include "game/state/General.h"
+
+// ---- every allocation of the process counted, C and C++ alike, for the frames that ask for it
+
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+
+namespace {
+thread_local bool counting = false;
+thread_local uint64_t allocations = 0;
+}  // namespace
+
+extern "C" void* malloc(size_t n) {
+    if (counting) ++allocations;
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(size_t n, size_t size) {
+    if (counting) ++allocations;
+    return __libc_calloc(n, size);
+}
+extern "C" void* realloc(void* p, size_t n) {
+    if (counting) ++allocations;
+    return __libc_realloc(p, n);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr int kLevels = 25;
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+struct Game {
+    fs::path dir = fs::temp_directory_path() / ("fl_gameplay_bench_" + std::to_string(getpid()));
+    std::unique_ptr<app::Host> host;
+    int busiest = -1;
+
+    Game() {
+        app::HostOptions options;
+        options.dataDir = dir;
+        options.analytics = false;
+        host = std::make_unique<app::Host>(options);
+        spdlog::set_level(spdlog::level::warn);  // not the levels' diagnostic lines, again and again
+        busiest = busiestFieldLevel();
+    }
+    ~Game() {
+        host.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    eng::Engine& engine() { return host->engine(); }
+
+    void enterLevel(int level) {
+        General::CurrentLevel = level;
+        engine().enterScene("GamePlay");
+        for (int i = 0; i < 120; ++i) host->frame();
+    }
+
+    // The field level with the most per-frame work once it has started.
+    int busiestFieldLevel() {
+        size_t most = 0;
+        int level = -1;
+        for (int L = 0; L < kLevels; ++L) {
+            enterLevel(L);
+            if (!app::objectAt(engine(), fmt::format("/Levels/Level{}/Field/Manager", L))) continue;
+            if (engine().runningUpdates() > most) std::tie(most, level) = std::pair{engine().runningUpdates(), L};
+        }
+        if (level < 0) throw std::runtime_error("the gameplay scene has no field level");
+        return level;
+    }
+
+    // The bot plays `level`, `frame` running each of its frames.
+    void play(int level, const std::function<void(app::Host&, app::Stage)>& frame) {
+        app::AutoplayOptions options;
+        options.levels = {level};
+        options.frame = frame;
+        std::ostringstream out;
+        app::runAutoplay(options, *host, out);
+    }
+
+    // The other levels' objects, which the scene holds inactive, removed: the level as if alone.
+    void removeOtherLevels(int level) {
+        for (const char* group : {"Levels/Level", "Environments/Env", "LevelProps/Props"})
+            for (int L = 0; L < kLevels; ++L)
+                if (L != level)
+                    if (eng::GameObject* o = app::objectAt(engine(), fmt::format("/{}{}", group, L))) engine().destroy(*o);
+    }
+};
+
+Game& game() {
+    static Game g;
+    return g;
+}
+
+// Frame times of the tractor working the busiest field level.
+std::vector<double> workingFrames(bool alone) {
+    Game& g = game();
+    std::vector<double> ms;
+    bool first = true;
+    g.play(g.busiest, [&](app::Host& host, app::Stage stage) {
+        if (std::exchange(first, false) && alone) g.removeOtherLevels(g.busiest);
+        const auto start = Clock::now();
+        host.frame();
+        if (stage == app::Stage::Working) ms.push_back(msSince(start));
+    });
+    return ms;
+}
+
+// Alternate runs with all 25 levels and with the level alone, so that the machine's load falls
+// on both alike; the ratio is of the medians of all working frames of each.
+void BusiestFieldLevelFrame(benchmark::State& state) {
+    std::vector<double> all, alone;
+    for (auto _ : state)
+        for (int run = 0; run < bench::samples(4); ++run) {
+            auto a = workingFrames(false), b = workingFrames(true);
+            all.insert(all.end(), a.begin(), a.end());
+            alone.insert(alone.end(), b.begin(), b.end());
+        }
+    state.counters["level"] = game().busiest;
+    state.counters["median_ms"] = bench::median(all);
+    state.counters["alone_median_ms"] = bench::median(alone);
+    state.counters["ratio"] = bench::median(all) / bench::median(alone);
+}
+BENCHMARK(BusiestFieldLevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The stored values that components of the game write.
+constexpr const char* kIntKeys[] = {"coins", "unlocklevel", "SelectedVehicle", "FirstTime", "Env"};
+
+// A behaviour that writes every stored value back unchanged each frame, as careless components do.
+class Rewriter : public eng::Behaviour {
+    ENG_COMPONENT(Rewriter)
+public:
+    void onUpdate() override {
+        eng::Store& s = engine().store();
+        for (const char* key : kIntKeys)
+            if (s.hasKey(key)) s.setInt(key, s.getInt(key));
+        if (s.hasKey("Volume")) s.setFloat("Volume", s.getFloat("Volume"));
+    }
+};
+
+// What a frame may change that makes it no steady one: objects made or removed, behaviours
+// started or stopped, bounds that begin or stop overlapping, contacts begun or ended, calls and
+// routines scheduled or run, values stored.
+auto frameState(eng::Engine& e) {
+    const auto& world = dynamic_cast<const eng::BulletWorld&>(e.physics());
+    std::vector<double> v{static_cast<double>(e.objectsAttached()), static_cast<double>(e.objectCount()),
+                          static_cast<double>(e.runningUpdates()), static_cast<double>(world.overlappingPairs()),
+                          static_cast<double>(e.physics().contactChanges()),
+                          static_cast<double>(e.pendingDelayedCalls()),
+                          static_cast<double>(e.liveRoutines()), e.store().getFloat("Volume")};
+    for (const char* key : kIntKeys) v.push_back(e.store().getInt(key));
+    return v;
+}
+
+// Heap allocations and store commits of the frames of a level played from the drive to the field
+// to its end, with every stored value rewritten unchanged each frame. The level is played once
+// before, so that buffers which keep their capacity have grown to it.
+void SteadyFrames(benchmark::State& state) {
+    Game& g = game();
+    uint64_t frames = 0, steady = 0, allocated = 0, steadyAllocated = 0, commits = 0;
+    g.play(g.busiest, [](app::Host& host, app::Stage) { host.frame(); });
+    for (auto _ : state)
+        g.play(g.busiest, [&](app::Host& host, app::Stage stage) {
+            if (stage != app::Stage::Driving && stage != app::Stage::Working) return host.frame();
+            if (!g.engine().find("Rewriter")) {
+                g.engine().createObject("Rewriter").addComponent<Rewriter>();
+                return host.frame();  // its first frame starts it
+            }
+            const auto before = frameState(g.engine());
+            const uint64_t committed = host.store().commitCount();
+            allocations = 0;
+            counting = true;
+            host.frame();
+            counting = false;
+            const bool unchanged = frameState(g.engine()) == before;
+            ++frames;
+            allocated += allocations;
+            if (unchanged) ++steady, steadyAllocated += allocations, commits += host.store().commitCount() - committed;
+        });
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["allocations"] = static_cast<double>(allocated);
+    state.counters["steady_frames"] = static_cast<double>(steady);
+    state.counters["steady_allocations"] = static_cast<double>(steadyAllocated);
+    state.counters["commits"] = static_cast<double>(commits);
+}
+BENCHMARK(SteadyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 10,000 frames of play, level after level from the first, each frame timed.
+void FrameTimeTail(benchmark::State& state) {
+    Game& g = game();
+    const size_t wanted = static_cast<size_t>(bench::samples(10000));
+    std::vector<double> ms;
+    for (auto _ : state)
+        for (int L = 0; ms.size() < wanted; L = (L + 1) % kLevels)
+            g.play(L, [&](app::Host& host, app::Stage) {
+                const auto start = Clock::now();
+                host.frame();
+                if (ms.size() < wanted) ms.push_back(msSince(start));
+            });
+    state.counters["frames"] = static_cast<double>(ms.size());
+    state.counters["median_ms"] = bench::median(ms);
+    state.counters["p99_ms"] = bench::quantile(ms, 0.99);
+    state.counters["p99_over_median"] = bench::quantile(ms, 0.99) / bench::median(ms);
+}
+BENCHMARK(FrameTimeTail)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The draw calls a frame of the busiest level would make: one per batch the camera sees.
+size_t drawCalls(eng::Engine& engine) {
+    const auto& list = eng::RenderList::of(engine);
+    const eng::View view = eng::cameraView(list, 16.0f / 9.0f);
+    auto radius = [](const eng::Mesh& mesh) {
+        float r = -1;
+        if (const auto data = eng::primitiveMesh(mesh.primitive))
+            for (const auto& v : data->vertices) r = std::max(r, glm::length(v.position));
+        return r;
+    };
+    return eng::visibleBatches(list, view.projection * view.view, radius).size();
+}
+
+void DrawCalls(benchmark::State& state) {
+    Game& g = game();
+    size_t all = 0, alone = 0;
+    for (auto _ : state) {
+        g.enterLevel(g.busiest);
+        all = drawCalls(g.engine());
+        g.enterLevel(g.busiest);
+        g.removeOtherLevels(g.busiest);
+        g.host->frame();
+        alone = drawCalls(g.engine());
+    }
+    state.counters["level"] = g.busiest;
+    state.counters["draw_calls"] = static_cast<double>(all);
+    state.counters["alone_draw_calls"] = static_cast<double>(alone);
+    state.counters["difference"] = static_cast<double>(all) - static_cast<double>(alone);
+}
+BENCHMARK(DrawCalls)->Iterations(1);
+
+}  // namespace
+
+ENG_REGISTER(Rewriter) {}
+
+BENCHMARK_MAIN();
