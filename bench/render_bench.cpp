@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/host.h"
+#include "bench/bench_util.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/ui_draw.h"
@@ -103,11 +104,6 @@ Run& run() {
     return r;
 }
 
-double median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 // Each frame timed on its own, so the median is of frames, not of the benchmark's batches.
 void timeFrames(benchmark::State& state, app::Host& host) {
     std::vector<double> ms, gameMs;
@@ -119,8 +115,8 @@ void timeFrames(benchmark::State& state, app::Host& host) {
         ms.push_back(seconds * 1000);
         gameMs.push_back(run().desktop->gameMs);
     }
-    state.counters["median_ms"] = median(ms);
-    state.counters["game_median_ms"] = median(gameMs);
+    state.counters["median_ms"] = bench::median(ms);
+    state.counters["game_median_ms"] = bench::median(gameMs);
 }
 
 void BM_FrameBusiestLevel(benchmark::State& state) {
@@ -136,7 +132,7 @@ void BM_FrameEmptyScene(benchmark::State& state) { timeFrames(state, *run().empt
 
 }  // namespace
 
-BENCHMARK(BM_FrameEmptyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(BM_FrameBusiestLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_FrameEmptyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::samples(600));
+BENCHMARK(BM_FrameBusiestLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::samples(600));
 
 BENCHMARK_MAIN();
