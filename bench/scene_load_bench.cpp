@@ -1,15 +1,24 @@
 // Loading a scene file against parsing the same JSON alone: what the loader adds on top of the
-// parser (objects, components, fields by name, references) for a scene of 20,000 objects.
+// parser (prefabs, objects, components, fields by name, assets, references). The real gameplay
+// scene as the game loads it, and a made-up scene of 20,000 objects. Loads and parses alternate,
+// so the machine's noise falls on both alike, and the figure is the ratio of their medians.
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <stdexcept>
 
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
+#include "app/host.h"
+#include "bench/bench_util.h"
 #include "engine/core/typeinfo.h"
+#include "engine/scenefile/asset_manifest.h"
+#include "engine/scenefile/content_scenes.h"
+#include "engine/scenefile/json_reader.h"
 #include "engine/scenefile/scene_loader.h"
 
 namespace {
@@ -94,36 +103,75 @@ const SceneOnDisk& scene() {
     return s;
 }
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+using Clock = std::chrono::steady_clock;
+
+double msOf(const std::function<void()>& f) {
+    const auto start = Clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The parse the loader itself does (keys in file order), reading the file as it does.
-void ParseOnly(benchmark::State& state) {
-    const auto& s = scene();
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(readAll(s.source.file)));
+// The file parsed as the loader reads it (keys in file order, the depth limit).
+void parse(const fs::path& file) {
+    eng::ProblemList problems;
+    auto json = eng::readJsonFile(file, {file.string(), &problems});
+    if (!json) throw std::runtime_error(problems.errors().front().text());
+    benchmark::DoNotOptimize(json->size());
 }
-BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// nlohmann's default (sorted keys) for comparison.
-void ParseOnlySortedKeys(benchmark::State& state) {
-    const auto& s = scene();
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(readAll(s.source.file)));
+void load(const eng::SceneSource& source) {
+    eng::LoadedScene loaded = eng::buildScene(source);
+    if (!loaded.ok()) throw std::runtime_error(loaded.problems.errors().front().text());
+    benchmark::DoNotOptimize(loaded.content->roots.size());
 }
-BENCHMARK(ParseOnlySortedKeys)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void LoadScene(benchmark::State& state) {
-    const auto& s = scene();
-    for (auto _ : state) {
-        eng::LoadedScene loaded = eng::buildScene(s.source);
-        if (!loaded.ok()) state.SkipWithError(loaded.problems.errors().front().text().c_str());
-        benchmark::DoNotOptimize(loaded.content->roots.size());
+// Loads and parses in turn, which goes first swapping each time.
+void loadAgainstParse(benchmark::State& state, const eng::SceneSource& source, int samples) {
+    std::vector<double> loads, parses;
+    try {
+        load(source);  // files in the page cache, allocator warm
+        for (auto _ : state)
+            for (int i = 0; i < samples; ++i) {
+                if (i % 2) parses.push_back(msOf([&] { parse(source.file); }));
+                loads.push_back(msOf([&] { load(source); }));
+                if (i % 2 == 0) parses.push_back(msOf([&] { parse(source.file); }));
+            }
+    } catch (const std::exception& e) {
+        return state.SkipWithError(e.what());
     }
+    state.counters["load_ms"] = bench::median(loads);
+    state.counters["parse_ms"] = bench::median(parses);
+    state.counters["ratio"] = bench::median(loads) / bench::median(parses);
 }
-BENCHMARK(LoadScene)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// content/scenes/GamePlay.json with the content folder's prefabs and assets, the source the game
+// registers for it (app/host.cpp).
+eng::SceneSource gamePlaySource() {
+    const fs::path data = fs::temp_directory_path() / ("fl-bench-data-" + std::to_string(::getpid()));
+    fs::path content;
+    {
+        app::HostOptions options;
+        options.dataDir = data;
+        options.analytics = false;
+        content = app::Host(options).assetRoots().back();
+    }
+    fs::remove_all(data);
+    eng::ProblemList problems;
+    std::shared_ptr<const eng::AssetLibrary> assets = eng::loadAssetLibrary(content, problems);
+    if (!problems.ok()) throw std::runtime_error(problems.errors().front().text());
+    const auto& scenes = eng::buildScenes();
+    const auto gamePlay = std::find_if(scenes.begin(), scenes.end(), [](auto& b) { return b.name == "GamePlay"; });
+    return {content, eng::buildSceneFile(content, *gamePlay), std::move(assets)};
+}
+
+void GamePlayLoadAgainstParse(benchmark::State& state) {
+    static const eng::SceneSource source = gamePlaySource();
+    loadAgainstParse(state, source, bench::samples(40));
+}
+BENCHMARK(GamePlayLoadAgainstParse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void FarmLoadAgainstParse(benchmark::State& state) { loadAgainstParse(state, scene().source, bench::samples(10)); }
+BENCHMARK(FarmLoadAgainstParse)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
