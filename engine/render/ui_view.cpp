@@ -20,14 +20,27 @@ void findCanvases(GameObject& o, std::vector<Canvas*>& out) {
     for (auto& child : o.children()) findCanvases(*child, out);
 }
 
+// Where a laid-out element's own units land in the window: window = origin + local * scale (per
+// axis, +Y flipped). Each element's transform moves and scales it and everything inside it, about
+// its pivot, as tweens and game code do.
+struct Placement {
+    glm::vec2 origin{0.0f};
+    glm::vec2 scale{1.0f};
+    glm::vec2 operator()(glm::vec2 p) const { return origin + p * scale; }
+};
+
 struct Builder {
     UiView& view;
-    float scale;
 
-    glm::vec2 toWindow(glm::vec2 p) const { return {p.x * scale, view.window.y - p.y * scale}; }
-
-    void add(GameObject& o, const Rect& rect, int parent) {
-        UiElement e{&o, toWindow({rect.min.x, rect.max.y}), toWindow({rect.max.x, rect.min.y}), scale, parent};
+    void add(GameObject& o, const Rect& rect, const Placement& outer, glm::vec2 pivot, int parent) {
+        const Transform& t = o.transform();
+        const glm::vec2 s = glm::vec2(t.localScale());
+        if (s.x == 0 || s.y == 0) return;  // shrunk to nothing: neither seen nor hit
+        // The pivot stays where it was laid out; the offset and the scale act about it.
+        const glm::vec2 at = rect.min + rect.size() * pivot;
+        const Placement self{outer(at + glm::vec2(t.localPosition()) - at * s), outer.scale * s};
+        const glm::vec2 a = self({rect.min.x, rect.max.y}), b = self({rect.max.x, rect.min.y});
+        UiElement e{&o, glm::min(a, b), glm::max(a, b), std::abs(self.scale.x), parent};
         if (parent >= 0) {
             const UiElement& up = view.elements[static_cast<size_t>(parent)];
             e.clipMin = up.clipMin;
@@ -44,14 +57,14 @@ struct Builder {
         e.scrollbar = running<Scrollbar>(o);
         e.dial = running<Dial>(o);
         e.scrollView = running<ScrollView>(o);
-        e.turn = (e.dial ? e.dial->angle() : 0.0f) - o.transform().localEulerAngles().z;
+        e.turn = (e.dial ? e.dial->angle() : 0.0f) - t.localEulerAngles().z;
         view.elements.push_back(e);
-        const int self = static_cast<int>(view.elements.size()) - 1;
+        const int index = static_cast<int>(view.elements.size()) - 1;
         for (auto& child : o.children()) {
             // Inactive subtrees are never entered; a nested canvas lays itself out.
             if (!child->activeInHierarchy() || child->getComponent<Canvas>()) continue;
             const auto* rt = child->getComponent<RectTransform>();
-            add(*child, rt ? rt->rectIn(rect) : rect, self);
+            add(*child, rt ? rt->rectIn(rect) : rect, self, rt ? rt->pivot : glm::vec2(0.5f), index);
         }
     }
 };
@@ -71,8 +84,10 @@ UiView layoutUi(Engine& engine, glm::vec2 window) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiView view{window, {}};
     for (Canvas* c : canvases) {
-        Builder b{view, canvasScale(c->referenceResolution, window)};
-        b.add(c->gameObject(), {glm::vec2(0.0f), window / b.scale}, -1);
+        const float scale = canvasScale(c->referenceResolution, window);
+        // Canvas units have +Y up from the bottom; the window's pixels +Y down from the top.
+        Builder{view}.add(c->gameObject(), {glm::vec2(0.0f), window / scale}, Placement{{0, window.y}, {scale, -scale}},
+                          glm::vec2(0.0f), -1);
     }
     return view;
 }

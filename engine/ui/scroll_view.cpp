@@ -31,12 +31,31 @@ float ScrollView::overflow() const {
     return std::max(contentExtent(viewport).size()[axis()] - viewport.size()[axis()], 0.0f);
 }
 
+// The start of a horizontal strip is its left, of a vertical one its top: scrolling on moves the
+// content left, or up.
+float ScrollView::moved() const {
+    const GameObject* c = content.get();
+    if (!c) return 0.0f;
+    const glm::vec3 p = c->transform().localPosition();
+    return horizontal ? -p.x : p.y;
+}
+
+void ScrollView::setMoved(float units) {
+    GameObject* c = content.get();
+    if (!c) return;
+    glm::vec3 p = c->transform().localPosition();
+    (horizontal ? p.x : p.y) = horizontal ? -units : units;
+    c->transform().setLocalPosition(p);
+}
+
 void ScrollView::scrollBy(float units) {
     Scrollbar* bar = scrollbar.get();
     const float over = overflow();
     if (!bar || over <= 0) return;
     // A vertical bar's value runs bottom to top, and the content's start is its top.
-    bar->setValue(bar->value() + (horizontal ? units : -units) / over);
+    const float along = (horizontal ? bar->value() : 1.0f - bar->value()) + (moved() + units) / over;
+    setMoved(0);
+    bar->setValue(horizontal ? along : 1.0f - along);
 }
 
 void ScrollView::onUpdate() {
@@ -50,6 +69,11 @@ void ScrollView::onUpdate() {
     const float over = std::max(extent.size()[a] - viewport.size()[a], 0.0f);
     bar->setSize(extent.size()[a] > 0 ? std::min(viewport.size()[a] / extent.size()[a], 1.0f) : 1.0f);
     const float along = horizontal ? bar->value() : 1.0f - bar->value();
+    // A bar that changed places the content alone; else the content's own move stays in reach.
+    if (seen_ && bar->value() != seenValue_) setMoved(0);
+    seen_ = true;
+    seenValue_ = bar->value();
+    setMoved(std::clamp(moved(), -along * over, (1.0f - along) * over));
     // The content's start at the viewport's start, less how far along it is.
     const float start = horizontal ? viewport.min.x - extent.min.x : viewport.max.y - extent.max.y;
     rt->anchoredPosition[a] = horizontal ? start - along * over : start + along * over;

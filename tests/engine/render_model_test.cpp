@@ -274,6 +274,39 @@ TEST_F(PointerTest, TheLayoutScalesWithTheWindowAndFollowsItsEdges) {
     }
 }
 
+// Tweens and game code move and scale elements by their transforms: the element and everything in
+// it follow, about its pivot, and one shrunk to nothing is neither seen nor pressed.
+TEST_F(PointerTest, AnElementsTransformMovesAndScalesItAndWhatItHolds) {
+    window = {1920, 1080};  // one pixel a canvas unit, +Y down from the top
+    auto& panel = button("Panel", {0.5f, 0.5f});  // 200 x 100 in the middle
+    GameObject& label = element("Label", {0.5f, 0.5f}, {50, 20}, &panel.gameObject());
+    label.getComponent<eng::RectTransform>()->anchoredPosition = {50, 0};
+    label.addComponent<eng::Image>();
+    struct Case {
+        glm::vec3 offset, scale;
+        glm::vec2 panelMin, panelMax, labelCentre, labelSize;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {1, 1, 1}, {860, 490}, {1060, 590}, {1010, 540}, {50, 20}},
+                          Case{{100, 50, 0}, {1, 1, 1}, {960, 440}, {1160, 540}, {1110, 490}, {50, 20}},
+                          Case{{0, 0, 0}, {2, 2, 1}, {760, 440}, {1160, 640}, {1060, 540}, {100, 40}},
+                          Case{{-60, 0, 0}, {0.5f, 1, 1}, {850, 490}, {950, 590}, {925, 540}, {25, 20}}}) {
+        panel.transform().setLocalPosition(c.offset);
+        panel.transform().setLocalScale(c.scale);
+        const eng::UiElement p = find(panel.gameObject()), l = find(label);
+        EXPECT_EQ(p.min, c.panelMin) << c.offset.x << " " << c.scale.x;
+        EXPECT_EQ(p.max, c.panelMax) << c.offset.x << " " << c.scale.x;
+        EXPECT_EQ(l.centre(), c.labelCentre) << c.offset.x << " " << c.scale.x;
+        EXPECT_EQ(l.max - l.min, c.labelSize) << c.offset.x << " " << c.scale.x;
+        click(l.centre());
+    }
+    EXPECT_EQ(probe.calls.size(), 12u) << "each place pressed the panel through its label";
+    const glm::vec2 at = centre(label);
+    panel.transform().setLocalScale({0, 1, 1});
+    EXPECT_THROW(find(label), std::runtime_error);
+    click(at);
+    EXPECT_EQ(probe.calls.size(), 12u);
+}
+
 TEST_F(PointerTest, APressGoesDownUpAndClicksThroughTheButton) {
     auto& play = button("Play", {0.5f, 0.5f});
     click(centre(play.gameObject()));

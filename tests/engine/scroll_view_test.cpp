@@ -98,6 +98,39 @@ TEST_F(Strip, TheContentFollowsTheScrollbar) {
     EXPECT_FLOAT_EQ(laidOut("L9").max.x, left + 600) << "at the end, the last one ends with the strip";
 }
 
+// Game code scrolls by moving the content's transform (the level strip opens on the highest
+// unlocked level): the strip shows it there, within the content's reach, until the bar moves.
+TEST_F(Strip, AContentMovedByItsTransformIsShownThereWithinReach) {
+    const float left = 1920 / 2 - 300;
+    const auto moveTo = [&](float x) {
+        content->transform().setLocalPosition({x, 0, 0});
+        frame();
+        return laidOut("L0").min.x;
+    };
+    struct Case {
+        float moved, firstButtonLeft;
+    };
+    for (const Case& c : {Case{-250, left - 250}, Case{-900, left - 400}, Case{100, left}})
+        EXPECT_FLOAT_EQ(moveTo(c.moved), c.firstButtonLeft) << c.moved;
+    EXPECT_FLOAT_EQ(bar->value(), 0);
+
+    moveTo(-250);
+    bar->setValue(0);  // a reset to where the bar already is changes nothing
+    frame();
+    EXPECT_FLOAT_EQ(laidOut("L0").min.x, left - 250);
+
+    pointer.wheel(view, laidOut("Strip").centre(), {0, -1});  // on from where it is shown
+    frame();
+    EXPECT_FLOAT_EQ(bar->value(), (250.0f + 120) / 400);
+    EXPECT_FLOAT_EQ(laidOut("L0").min.x, left - 370);
+
+    moveTo(-100);
+    bar->setValue(0.5f);  // the bar moved: it alone places the content
+    frame();
+    EXPECT_FLOAT_EQ(laidOut("L0").min.x, left - 200);
+    EXPECT_EQ(content->transform().localPosition(), glm::vec3(0));
+}
+
 TEST_F(Strip, TheWheelAndADragScrollItAndOnlyATapClicks) {
     const glm::vec2 centre = laidOut("Strip").centre() + glm::vec2(50, 0);  // the middle of L3
     pointer.wheel(view, centre, {0, -1});  // a notch towards the player: on along the strip
