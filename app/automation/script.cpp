@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/ui_pointer.h"
 #include "engine/scenefile/state_hash.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -223,10 +225,42 @@ private:
         if (w.size() < min || w.size() > (max ? max : min)) throw ScriptError("wrong number of words");
     }
 
+    // ---- the pointer, through the window's own layout and hit test
+    eng::UiView layout() { return eng::layoutUi(engine_, kWindow); }
+    // Where `o`'s centre is laid out, when the pointer there reaches `o` or something inside it;
+    // none when it is hidden, covered, clipped away or outside the window.
+    std::optional<glm::vec2> onScreen(const eng::GameObject& o);
+    void click(eng::GameObject& o);
+
+    static constexpr glm::vec2 kWindow{1280, 720};  // the game's window at its default size
+
     Host& host_;
     eng::Engine& engine_;
     uint64_t faultsSeen_ = 0;
+    eng::UiPointer pointer_;
 };
+
+std::optional<glm::vec2> Runner::onScreen(const eng::GameObject& o) {
+    const eng::UiView view = layout();
+    for (const eng::UiElement& e : view.elements) {
+        if (e.object != &o) continue;
+        const glm::vec2 c = e.centre();
+        if (c.x < 0 || c.y < 0 || c.x >= kWindow.x || c.y >= kWindow.y) return std::nullopt;
+        for (int i = view.hit(c); i >= 0; i = view.elements[static_cast<size_t>(i)].parent)
+            if (view.elements[static_cast<size_t>(i)].object == &o) return c;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Down and up at the centre of `o`, each on the UI as the window would lay it out at that moment:
+// whatever is top-most there gets the press, as a player's would.
+void Runner::click(eng::GameObject& o) {
+    const std::optional<glm::vec2> at = onScreen(o);
+    if (!at) throw Failed(o.path() + " cannot be clicked: not on screen or covered");
+    pointer_.down(layout(), *at);
+    pointer_.up(layout(), *at);
+}
 
 // ---------------------------------------------------------------- references
 
@@ -771,6 +805,7 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](auto& l) { return l.find(w[at + 1].text) != std::string::npos; });
     }
+    if (what == "on-screen") return expectBool(onScreen(onObject(3)).has_value(), w[at + 2]);
     if (what == "fault") {
         if (n != 2) throw ScriptError("wrong number of words");
         const bool any = engine_.faultCount() > faultsSeen_;
@@ -859,6 +894,7 @@ void Runner::run(const Words& w) {
             b.pointerUp();
         return;
     }
+    if (c == "click") return arity(w, 2), click(resolve(w[1]));
     if (c == "key" || c == "keyhold" || c == "keyrelease") return key(w);
     if (c == "slider") {
         arity(w, 3);
