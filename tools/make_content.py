@@ -15,6 +15,7 @@ HAULING = {4, 9, 14, 19, 24}
 PATCH = 4.0  # metres across a field patch
 FIRST_CITY_LEVEL = 15
 LEVEL_STEP = 200  # canvas units between level buttons on the mission strip
+STRIP_WIDTH = 1200  # canvas units of the mission strip in view
 
 
 # ---------------------------------------------------------------- building blocks
@@ -570,13 +571,15 @@ def menu_scene():
         obj("OffRoadLevels", [rect(stretch=True)], [label("Heading", "Second farm", pos=(0, 200), font=30)],
             active=False),
         # The strip is the viewport of its content, which holds the level buttons left to right.
-        obj("Strip", [rect(size=(1200, 220)), comp("Scrollbar", value=0.5),
+        obj("Strip", [rect(size=(STRIP_WIDTH, 220)), comp("Scrollbar", value=0.5),
                       comp("LevelsScrollbar", sb=ref("/Menu/Missions/Strip")),
                       comp("ScrollView", content=ref(content), scrollbar=ref("/Menu/Missions/Strip"), horizontal=True)], [
             obj("Content", [comp("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
                                  sizeDelta=[LEVEL_STEP * LEVELS, 200], anchoredPosition=[0, 0])], [
                 {"prefab": "LevelButton", "name": "L%d" % L} for L in range(LEVELS)]),
-            obj("Marks", children=[obj("P%d" % L, position=[LEVEL_STEP * L, 0, 0]) for L in range(LEVELS)]),
+            # Where the content goes to show level L in the middle of the strip (the strip keeps it in reach).
+            obj("Marks", children=[obj("P%d" % L, position=[STRIP_WIDTH / 2 - LEVEL_STEP * (L + 0.5), 0, 0])
+                                   for L in range(LEVELS)]),
         ]),
         button("PlayBtn", "Play", [bind(ms, "MissionSelection", "Play")], anchor=(1, 0), pos=(-160, 70),
                active=False),
@@ -882,9 +885,10 @@ def hud():
                pos=(-130, -95), size=(200, 90), active=False),
         image("DimPanel", None, stretch=True, color="#000000c0", active=False,
               extra=[comp("Animator", clip="Dim"), comp("BlackPanel")]),
-        image("FieldBar", "Panel", anchor=(0.5, 1), pos=(0, -60), size=(420, 60), active=False, children=[
+        # In the top row between the reset button and the pause button.
+        image("FieldBar", "Panel", anchor=(0.5, 1), pos=(230, -60), size=(420, 60), active=False, children=[
             label("Caption", "Field", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
-        image("ParkingBar", "Panel", anchor=(0.5, 1), pos=(0, -60), size=(420, 60), active=False, children=[
+        image("ParkingBar", "Panel", anchor=(0.5, 1), pos=(230, -60), size=(420, 60), active=False, children=[
             label("Caption", "Park", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
         image("Objective", "Panel", size=(760, 360), active=False, children=[
             label("Heading", "Objective", pos=(0, 130), size=(700, 60), font=40),
@@ -944,7 +948,8 @@ def gameplay_scene():
                                     mesh("Cylinder", "Steel", "Pole", (4, 1.5, -2.6), (0.1, 1.5, 0.1))],
             active=False) for v in range(VEHICLES)])
     return {"sky": "DaySky", "clips": {
-        "Fade": FADE_CLIP,
+        # In real time: the success dialog stops the game's time while its fade is still dark.
+        "Fade": dict(FADE_CLIP, unscaled=True),
         # The farmer climbs in while the screen is dark; the panel's end finishes the entry.
         "Dim": {"length": 3, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1},
                                                                       {"time": 2.5, "value": 1}, {"time": 3, "value": 0}]}],
