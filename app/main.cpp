@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size or fullscreen resolution, WxH (e.g. 1280x720)")
         ->check([](const std::string& s) { return app::parseSize(s) ? "" : "expected WxH, e.g. 1280x720"; });
     auto* shot = cli.add_option("--screenshot", screenshot, "Take one picture into FILE (PNG) and quit")->type_name("FILE")->excludes(headlessFlag);
-    cli.add_option("--after", windowed.after, "Seconds into the run for --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+    cli.add_option("--after", windowed.after, "Seconds of the game's frames before the --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
+    auto* botLevel = cli.add_option("--autoplay", windowed.autoplay, "The autopilot plays level N in the window")
+                         ->type_name("N")->check(CLI::Range(0, 24))->excludes(headlessFlag);
+    cli.add_option("--vehicle", windowed.vehicle, "The autopilot's tractor, 0 to 3")->needs(botLevel)->check(CLI::Range(0, 3));
 #endif
 
     auto* script = cli.add_subcommand("script", "Run an automation script headless");
@@ -133,6 +136,11 @@ int main(int argc, char** argv) {
         if (*script) return runScriptCommand(scriptFile, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
         if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
+        std::optional<TempDir> temp;
+#if FL_WINDOWED
+        // The bot's progress is no player's: it plays on a store of its own unless told otherwise.
+        if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
+#endif
         if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
 #if FL_WINDOWED
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");

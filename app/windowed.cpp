@@ -6,8 +6,10 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <iostream>
 
 #include "app/advert_card.h"
+#include "app/autoplay.h"
 #include "app/display_settings.h"
 #include "engine/render/audio_out.h"
 #include "engine/render/desktop_input.h"
@@ -76,35 +78,70 @@ public:
           adverts_(host_.engine()) {}
 
     int run() {
+        if (options_.autoplay) return autoplay();
         host_.engine().enterScene(options_.scene);
-        const auto start = Clock::now();
-        auto last = start;
-        auto settingsChecked = start;
-        while (!quit_ && !host_.engine().platform().quitRequested()) {
-            pollEvents();
-            const auto now = Clock::now();
-            const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-            last = now;
-            if (now - settingsChecked > std::chrono::seconds(1)) {
-                settingsChecked = now;
-                if (settings_.changedOnDisk()) window_.apply(settings_.load());
-            }
-            host_.engine().frame(dt);
-            adverts_.tick(dt);
-            menuKeys();
-            audio_.sync(host_.engine());
-            frameTime_ = frameTime_ * 0.95f + dt * 0.05f;
-            present();
-            if (options_.screenshot && std::chrono::duration<double>(now - start).count() >= options_.after) {
-                return eng::saveScreenshot(*options_.screenshot, window_.drawableSize()) ? 0 : 1;
-            }
-            window_.swap();
-            if (screenshotNow_) savePicture();
-        }
-        return 0;
+        return play();
     }
 
 private:
+    // Thrown from the bot's frame hook to end its play: the window closed or the picture is taken.
+    struct Stopped {};
+
+    // The player's game, in frames as long as the real time between them.
+    int play() {
+        auto last = Clock::now();
+        for (;;) {
+            const auto now = Clock::now();
+            const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            last = now;
+            if (!tick(dt, [&] { host_.engine().frame(dt); })) return result_;
+        }
+    }
+
+    // The bot plays in the host's fixed frames, each drawn; once it is done the player's game goes
+    // on from there (the success dialog waits for a press).
+    int autoplay() {
+        AutoplayOptions bot;
+        bot.levels = {*options_.autoplay};
+        bot.vehicle = options_.vehicle;
+        bot.frame = [this](Host& host, Stage) {
+            if (!tick(Host::kFrame, [&] { host.frame(); })) throw Stopped{};
+        };
+        try {
+            runAutoplay(bot, host_, std::cout);
+        } catch (const Stopped&) {
+            return result_;
+        }
+        return play();
+    }
+
+    // One frame: the devices, the game's step, sound and drawing. False when the run is over: the
+    // player quit or the picture was taken (`result_` says how it went).
+    template <class Step>
+    bool tick(float dt, Step&& step) {
+        if (quit_ || host_.engine().platform().quitRequested()) return false;
+        pollEvents();
+        const auto now = Clock::now();
+        if (now - settingsChecked_ > std::chrono::seconds(1)) {
+            settingsChecked_ = now;
+            if (settings_.changedOnDisk()) window_.apply(settings_.load());
+        }
+        step();
+        played_ += dt;
+        adverts_.tick(dt);
+        menuKeys();
+        audio_.sync(host_.engine());
+        frameTime_ = frameTime_ * 0.95f + dt * 0.05f;
+        present();
+        if (options_.screenshot && played_ >= options_.after) {
+            result_ = eng::saveScreenshot(*options_.screenshot, window_.drawableSize()) ? 0 : 1;
+            return false;
+        }
+        window_.swap();
+        if (screenshotNow_) savePicture();
+        return true;
+    }
+
     HostOptions withPlatform(HostOptions o) {
         o.platform = &platform_;
         return o;
@@ -232,6 +269,9 @@ private:
     bool overlay_ = false;
     bool screenshotNow_ = false;
     float frameTime_ = 1.0f / 60;
+    double played_ = 0;  // seconds of frames run
+    Clock::time_point settingsChecked_ = Clock::now();
+    int result_ = 0;
 };
 
 }  // namespace

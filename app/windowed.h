@@ -16,9 +16,12 @@ struct WindowedOptions {
     // From the command line, over the settings file for this run only.
     std::optional<eng::WindowMode> mode;
     std::optional<std::pair<int, int>> size;
-    // Take one picture after this many seconds of the run and quit.
+    // Take one picture and quit.
     std::optional<std::filesystem::path> screenshot;
-    double after = 1.0;
+    double after = 1.0;  // seconds of the game's frames, so a slow display delays but never changes it
+    // The autopilot plays this level in the window (a picture of real play, a demonstration).
+    std::optional<int> autoplay;
+    int vehicle = 0;
 };
 
 // Runs until the player quits; returns the exit code. Throws when no window can be opened.
