@@ -5,15 +5,22 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include "app/autoplay.h"
+#include "app/host.h"
 #include "bench/bench_util.h"
-#include "bench/game.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
+#include "game/state/General.h"
 
 // ---- every allocation of the process counted, C and C++ alike, for the frames that ask for it
 
@@ -41,12 +48,69 @@ extern "C" void* realloc(void* p, size_t n) {
 
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using bench::kLevels;
+constexpr int kLevels = 25;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-using bench::Game;
+struct Game {
+    fs::path dir = fs::temp_directory_path() / ("fl_gameplay_bench_" + std::to_string(getpid()));
+    std::unique_ptr<app::Host> host;
+    int busiest = -1;
+
+    Game() {
+        app::HostOptions options;
+        options.dataDir = dir;
+        options.analytics = false;
+        host = std::make_unique<app::Host>(options);
+        spdlog::set_level(spdlog::level::warn);  // not the levels' diagnostic lines, again and again
+        busiest = busiestFieldLevel();
+    }
+    ~Game() {
+        host.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    eng::Engine& engine() { return host->engine(); }
+
+    void enterLevel(int level) {
+        General::CurrentLevel = level;
+        engine().enterScene("GamePlay");
+        for (int i = 0; i < 120; ++i) host->frame();
+    }
+
+    // The field level with the most per-frame work once it has started.
+    int busiestFieldLevel() {
+        size_t most = 0;
+        int level = -1;
+        for (int L = 0; L < kLevels; ++L) {
+            enterLevel(L);
+            if (!app::objectAt(engine(), fmt::format("/Levels/Level{}/Field/Manager", L))) continue;
+            if (engine().runningUpdates() > most) std::tie(most, level) = std::pair{engine().runningUpdates(), L};
+        }
+        if (level < 0) throw std::runtime_error("the gameplay scene has no field level");
+        return level;
+    }
+
+    // The bot plays `level`, `frame` running each of its frames.
+    void play(int level, const std::function<void(app::Host&, app::Stage)>& frame) {
+        app::AutoplayOptions options;
+        options.levels = {level};
+        options.frame = frame;
+        std::ostringstream out;
+        app::runAutoplay(options, *host, out);
+    }
+
+    // The other levels' objects, which the scene holds inactive, removed: the level as if alone.
+    void removeOtherLevels(int level) {
+        for (const char* group : {"Levels/Level", "Environments/Env", "LevelProps/Props"})
+            for (int L = 0; L < kLevels; ++L)
+                if (L != level)
+                    if (eng::GameObject* o = app::objectAt(engine(), fmt::format("/{}{}", group, L))) engine().destroy(*o);
+    }
+};
 
 Game& game() {
     static Game g;
@@ -147,21 +211,35 @@ void SteadyFrames(benchmark::State& state) {
 BENCHMARK(SteadyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 10,000 frames of play, level after level from the first, each frame timed.
-void FrameTimeTail(benchmark::State& state) {
-    Game& g = game();
-    const size_t wanted = static_cast<size_t>(bench::samples(10000));
+std::vector<double> playTimed(size_t frames) {
     std::vector<double> ms;
-    for (auto _ : state)
-        for (int L = 0; ms.size() < wanted; L = (L + 1) % kLevels)
-            g.play(L, [&](app::Host& host, app::Stage) {
-                const auto start = Clock::now();
-                host.frame();
-                if (ms.size() < wanted) ms.push_back(msSince(start));
-            });
-    state.counters["frames"] = static_cast<double>(ms.size());
-    state.counters["median_ms"] = bench::median(ms);
-    state.counters["p99_ms"] = bench::quantile(ms, 0.99);
-    state.counters["p99_over_median"] = bench::quantile(ms, 0.99) / bench::median(ms);
+    for (int L = 0; ms.size() < frames; L = (L + 1) % kLevels)
+        game().play(L, [&](app::Host& host, app::Stage) {
+            const auto start = Clock::now();
+            host.frame();
+            if (ms.size() < frames) ms.push_back(msSince(start));
+        });
+    return ms;
+}
+
+// The same frames played several times (the game is deterministic): each frame's time is the
+// least of its plays, so that what the machine's other work adds to a few frames drops out and
+// the spread left is the game's own. The first play's spread is reported beside it.
+void FrameTimeTail(benchmark::State& state) {
+    const size_t wanted = static_cast<size_t>(bench::samples(10000));
+    std::vector<double> first, least;
+    for (auto _ : state) {
+        least = first = playTimed(wanted);
+        for (int play = 1; play < 5; ++play) {
+            const auto again = playTimed(wanted);
+            for (size_t i = 0; i < wanted; ++i) least[i] = std::min(least[i], again[i]);
+        }
+    }
+    state.counters["frames"] = static_cast<double>(least.size());
+    state.counters["median_ms"] = bench::median(least);
+    state.counters["p99_ms"] = bench::quantile(least, 0.99);
+    state.counters["p99_over_median"] = bench::quantile(least, 0.99) / bench::median(least);
+    state.counters["one_play_p99_over_median"] = bench::quantile(first, 0.99) / bench::median(first);
 }
 BENCHMARK(FrameTimeTail)->Iterations(1)->Unit(benchmark::kMillisecond);
 
