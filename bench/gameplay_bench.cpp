@@ -5,22 +5,15 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include "app/autoplay.h"
-#include "app/host.h"
 #include "bench/bench_util.h"
+#include "bench/game.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
-#include "game/state/General.h"
 
 // ---- every allocation of the process counted, C and C++ alike, for the frames that ask for it
 
@@ -48,69 +41,12 @@ extern "C" void* realloc(void* p, size_t n) {
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-constexpr int kLevels = 25;
+using bench::kLevels;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-struct Game {
-    fs::path dir = fs::temp_directory_path() / ("fl_gameplay_bench_" + std::to_string(getpid()));
-    std::unique_ptr<app::Host> host;
-    int busiest = -1;
-
-    Game() {
-        app::HostOptions options;
-        options.dataDir = dir;
-        options.analytics = false;
-        host = std::make_unique<app::Host>(options);
-        spdlog::set_level(spdlog::level::warn);  // not the levels' diagnostic lines, again and again
-        busiest = busiestFieldLevel();
-    }
-    ~Game() {
-        host.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    eng::Engine& engine() { return host->engine(); }
-
-    void enterLevel(int level) {
-        General::CurrentLevel = level;
-        engine().enterScene("GamePlay");
-        for (int i = 0; i < 120; ++i) host->frame();
-    }
-
-    // The field level with the most per-frame work once it has started.
-    int busiestFieldLevel() {
-        size_t most = 0;
-        int level = -1;
-        for (int L = 0; L < kLevels; ++L) {
-            enterLevel(L);
-            if (!app::objectAt(engine(), fmt::format("/Levels/Level{}/Field/Manager", L))) continue;
-            if (engine().runningUpdates() > most) std::tie(most, level) = std::pair{engine().runningUpdates(), L};
-        }
-        if (level < 0) throw std::runtime_error("the gameplay scene has no field level");
-        return level;
-    }
-
-    // The bot plays `level`, `frame` running each of its frames.
-    void play(int level, const std::function<void(app::Host&, app::Stage)>& frame) {
-        app::AutoplayOptions options;
-        options.levels = {level};
-        options.frame = frame;
-        std::ostringstream out;
-        app::runAutoplay(options, *host, out);
-    }
-
-    // The other levels' objects, which the scene holds inactive, removed: the level as if alone.
-    void removeOtherLevels(int level) {
-        for (const char* group : {"Levels/Level", "Environments/Env", "LevelProps/Props"})
-            for (int L = 0; L < kLevels; ++L)
-                if (L != level)
-                    if (eng::GameObject* o = app::objectAt(engine(), fmt::format("/{}{}", group, L))) engine().destroy(*o);
-    }
-};
+using bench::Game;
 
 Game& game() {
     static Game g;
