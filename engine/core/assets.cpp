@@ -8,7 +8,7 @@ void AssetLibrary::add(const char* kind, std::shared_ptr<const Asset> asset) {
 }
 
 std::shared_ptr<const Asset> AssetLibrary::find(std::string_view kind, std::string_view name) const {
-    auto it = assets_.find(std::make_pair(std::string(kind), std::string(name)));
+    auto it = assets_.find(std::make_pair(kind, name));
     return it == assets_.end() ? nullptr : it->second;
 }
 

@@ -66,7 +66,16 @@ public:
     size_t size() const { return assets_.size(); }
 
 private:
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>, std::less<>> assets_;
+    // Looked up by views, so a lookup (one per asset field of a scene load) makes no strings.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            using View = std::pair<std::string_view, std::string_view>;
+            return View(a.first, a.second) < View(b.first, b.second);
+        }
+    };
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>, KeyLess> assets_;
 };
 
 // The content's assets for components that look one up by name while running (engine service;

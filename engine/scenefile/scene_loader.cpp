@@ -21,9 +21,11 @@ constexpr size_t kProgressStep = 64;
 
 using Children = std::vector<std::unique_ptr<GameObject>>;
 
-const Json* member(const Json& j, const char* key) {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
+// Compared as views: nlohmann's find would measure the C string again against every key.
+const Json* member(const Json& j, std::string_view key) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() == key) return &*it;
+    return nullptr;
 }
 
 // Walks "A/B/C" down from `list`, the first object of each name. On a miss, `why` says which step.
@@ -195,7 +197,8 @@ private:
         if (opt_.recordOrigins) out_.origins[o.get()] = origin_;
         if (!member(j, "name")) scope.problems.error(w, "missing \"name\"");
         for (auto it = j.begin(); it != j.end(); ++it)
-            if (it.key() != "components" && it.key() != "children" && !property(*o, it.key(), *it, w / it.key(), scope))
+            if (const std::string_view key = it.key();
+                key != "components" && key != "children" && !property(*o, key, *it, w / key, scope))
                 scope.problems.error(w / it.key(), "unknown key " + inQuotes(it.key()));
         addComponents(*o, j, w, scope);
         addChildren(*o, j, w, scope, depth);
@@ -238,7 +241,7 @@ private:
     }
 
     // name, tag, active, id and the transform; false for any other key.
-    bool property(GameObject& o, const std::string& key, const Json& v, const Where& w, Scope& scope) {
+    bool property(GameObject& o, std::string_view key, const Json& v, const Where& w, Scope& scope) {
         if (key == "name") {
             if (auto s = plain<std::string>(FieldKind::String, v, w, scope)) o.setName(std::move(*s));
         } else if (key == "tag") {
@@ -334,18 +337,21 @@ private:
         if (!type) return scope.problems.error(w / "type", "unknown component type " + inQuotes(typeName->get_ref<const std::string&>()));
         if (!type->create) return scope.problems.error(w / "type", type->name + " cannot be made from a scene file");
         Component& c = o.addComponent(type->create());
+        std::vector<std::pair<const FieldInfo*, const Json*>> given;
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             if (key == "id") defineId(*it, w / "id", scope, &c);
-            if (key != "type" && key != "id" && !type->field(key))
+            if (key == "type" || key == "id") continue;
+            if (const FieldInfo* f = type->field(key))
+                given.emplace_back(f, &*it);
+            else
                 scope.problems.error(w / key, "unknown field " + inQuotes(key) + " on " + type->name);
         }
         // Fields go in the order the type declares them, whatever the file's order, so that a
         // slider's bounds are in place before its value; the enabled flag last.
-        for (const FieldInfo& f : type->fields)
-            if (auto it = j.find(f.name); it != j.end() && f.name != "enabled") field(c, f, *it, w / f.name, scope);
-        if (const FieldInfo* f = type->field("enabled"))
-            if (auto it = j.find("enabled"); it != j.end()) field(c, *f, *it, w / "enabled", scope);
+        auto rank = [&](const FieldInfo* f) { return f->name == "enabled" ? type->fields.size() : static_cast<size_t>(f - type->fields.data()); };
+        std::sort(given.begin(), given.end(), [&](auto& a, auto& b) { return rank(a.first) < rank(b.first); });
+        for (auto [f, v] : given) field(c, *f, *v, w / f->name, scope);
     }
 
     void componentKey(Component& c, const std::string& key, const Json& v, const Where& w, Scope& scope) {
