@@ -51,17 +51,24 @@ struct Game {
         for (int i = 0; i < 120; ++i) host->frame();
     }
 
-    // The field level with the most per-frame work once it has started.
+    // The field level with the most objects (its patches most of them); the scene holds all 25.
     int busiestFieldLevel() {
         size_t most = 0;
         int level = -1;
+        enterLevel(0);
         for (int L = 0; L < kLevels; ++L) {
-            enterLevel(L);
-            if (!app::objectAt(engine(), fmt::format("/Levels/Level{}/Field/Manager", L))) continue;
-            if (engine().runningUpdates() > most) std::tie(most, level) = std::pair{engine().runningUpdates(), L};
+            const eng::GameObject* root = app::objectAt(engine(), fmt::format("/Levels/Level{}", L));
+            if (!root || !root->findChild("Field")) continue;
+            if (const size_t n = objectsUnder(*root); n > most) std::tie(most, level) = std::pair{n, L};
         }
         if (level < 0) throw std::runtime_error("the gameplay scene has no field level");
         return level;
+    }
+
+    static size_t objectsUnder(const eng::GameObject& o) {
+        size_t n = 1;
+        for (const auto& child : o.children()) n += objectsUnder(*child);
+        return n;
     }
 
     // The bot plays `level`, `frame` running each of its frames.
