@@ -50,15 +50,15 @@ def gradient(top, bottom):
     return pixel
 
 
-def rounded(color, radius=10, border=(0, 0, 0), size=64):
+def rounded(color, radius=10, border=(0, 0, 0), size=64, edge=3):
     def pixel(x, y):
         dx = max(radius - x, 0, x - (size - 1 - radius))
         dy = max(radius - y, 0, y - (size - 1 - radius))
         d = math.hypot(dx, dy)
         if d > radius:
             return (0, 0, 0, 0)
-        edge = d > radius - 3 or x < 2 or y < 2 or x > size - 3 or y > size - 3
-        return (border if edge else color) + (255,)
+        on_edge = d > radius - edge or min(x, y, size - 1 - x, size - 1 - y) < edge - 1
+        return (border if on_edge else color) + (255,)
     return pixel
 
 
@@ -86,6 +86,11 @@ def lock(u, v):
     return (body and not (abs(u) < 0.08 and -0.5 < v < -0.15)) or shackle
 
 
+# Dialogs stretch the panel across most of the window: drawn large, its corners and border stay
+# smooth there and shrink cleanly on small labels.
+PANEL_SIZE = 512
+SIZES = {"ui_panel": PANEL_SIZE}
+
 TEXTURES = {
     "soil": noise_texture((107, 74, 43), 18, 1),
     "soil_worked": noise_texture((84, 56, 32), 14, 2, stripes=8, stripe_dark=0.25),
@@ -101,7 +106,7 @@ TEXTURES = {
     "sky_day": gradient((90, 150, 235), (220, 235, 250)),
     "sky_night": gradient((8, 12, 35), (40, 50, 90)),
     "ui_button": rounded((245, 190, 50), border=(120, 70, 10)),
-    "ui_panel": rounded((40, 60, 40), radius=14, border=(230, 210, 150)),
+    "ui_panel": rounded((40, 60, 40), radius=40, border=(230, 210, 150), size=PANEL_SIZE, edge=7),
     "ui_bar": rounded((120, 200, 60), radius=6, border=(30, 60, 20)),
     "ui_heart": shape(heart, (220, 40, 50)),
     "ui_star": shape(star, (255, 205, 40)),
@@ -163,7 +168,8 @@ def main():
     os.makedirs(os.path.join(ROOT, "textures"), exist_ok=True)
     os.makedirs(os.path.join(ROOT, "audio"), exist_ok=True)
     for name, pixel in TEXTURES.items():
-        write_png(os.path.join(ROOT, "textures", name + ".png"), 64, 64, pixel)
+        size = SIZES.get(name, 64)
+        write_png(os.path.join(ROOT, "textures", name + ".png"), size, size, pixel)
     for name, (seconds, sample) in SOUNDS.items():
         write_wav(os.path.join(ROOT, "audio", name + ".wav"), seconds, sample)
 

@@ -119,7 +119,8 @@ def manifests():
     ui = {"sprites": sprites}
     materials = {
         "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day")},
-        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "texture": tex("sky_night")},
+        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky.
+        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night")},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
@@ -901,9 +902,10 @@ def hud():
         image("SettingsDialog", "Panel", size=(600, 320), active=False, children=[
             label("Heading", "Settings", pos=(0, 110), size=(500, 60), font=40),
             button("Back", "Back", u("Settings_Back"), pos=(0, -100))]),
-        image("SuccessDialog", "Panel", size=(760, 560), active=False,
+        # As tall as the pause dialog, clear of the top row's buttons.
+        image("SuccessDialog", "Panel", size=(760, 520), active=False,
               extra=[comp("AudioSource", clip="Success", playOnAwake=False)], children=[
-                  label("Heading", "Well done!", pos=(0, 220), size=(600, 60), font=48, color="#ffe060"),
+                  label("Heading", "Well done!", pos=(0, 200), size=(600, 60), font=48, color="#ffe060"),
                   image("CoinIcon", "Coin", pos=(-90, 120), size=(60, 60)),
                   label("Score", "", pos=(30, 120), size=(200, 60), font=40, color="#ffd040"),
                   button("TwoX", "Double it", [bind("/Rewards", "IdSetter", "GetId", 3)], pos=(-240, 20)),

@@ -33,6 +33,7 @@ struct Material : Asset {
     glm::vec2 tiling{1.0f};
     bool sky = false;             // a sky material: drawn behind everything, top to horizon
     glm::vec4 horizon{1.0f};      // sky: colour at the horizon (`color` is the zenith)
+    glm::vec4 light{1.0f};        // sky: the scene's sun and ambient light are tinted by it (a night dims them)
 };
 
 struct AudioClip : Asset {

@@ -227,7 +227,7 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(meshProgram_);
-    const Sun sun = sunOf(list);
+    const Sun sun = sunOf(list, sky);
     glUniformMatrix4fv(at(meshProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(at(meshProgram_, "uSunDirection"), 1, glm::value_ptr(sun.direction));
     glUniform3fv(at(meshProgram_, "uSunColor"), 1, glm::value_ptr(sun.color));

@@ -61,7 +61,7 @@ View cameraView(const RenderList& list, float aspect) {
     return v;
 }
 
-Sun sunOf(const RenderList& list) {
+Sun sunOf(const RenderList& list, const Material* sky) {
     Sun sun;
     sun.direction = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
     for (const Light* l : list.lights.items()) {
@@ -70,6 +70,10 @@ Sun sunOf(const RenderList& list) {
         sun.color = glm::vec3(l->color) * l->intensity;
         sun.ambient = glm::vec3(l->ambient);
         break;
+    }
+    if (sky) {
+        sun.color *= glm::vec3(sky->light);
+        sun.ambient *= glm::vec3(sky->light);
     }
     return sun;
 }

@@ -29,8 +29,8 @@ struct Sun {
     glm::vec3 ambient{0.35f};
 };
 
-// The first running directional light; a default sun when there is none.
-Sun sunOf(const RenderList& list);
+// The first running directional light, a default sun when there is none, under the sky's light.
+Sun sunOf(const RenderList& list, const Material* sky = nullptr);
 
 struct Instance {
     glm::mat4 model;

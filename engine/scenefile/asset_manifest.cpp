@@ -32,7 +32,8 @@ const AssetField<Material> kMaterialFields[] = {{"color", &Material::color},
                                                 {"texture", &Material::texture, true},
                                                 {"tiling", &Material::tiling},
                                                 {"sky", &Material::sky},
-                                                {"horizon", &Material::horizon}};
+                                                {"horizon", &Material::horizon},
+                                                {"light", &Material::light}};
 const AssetField<AudioClip> kAudioFields[] = {{"file", &AudioClip::file, true}, {"length", &AudioClip::length}};
 const AssetField<Mesh> kMeshFields[] = {{"primitive", &Mesh::primitive}, {"file", &Mesh::file, true}};
 

@@ -190,6 +190,13 @@ TEST_F(SceneViewTest, TheSunIsTheFirstRunningDirectionalLight) {
     EXPECT_NEAR(sun.direction.y, -1.0f, 1e-5f);
     EXPECT_EQ(sun.color, glm::vec3(0.5f));
     EXPECT_EQ(sun.ambient, glm::vec3(0.1f, 0.2f, 0.3f));
+    eng::Material night;  // a night sky's light dims the sun and the ambient alike
+    night.sky = true;
+    night.light = {0.5f, 0.5f, 1.0f, 1};
+    const eng::Sun moon = eng::sunOf(list, &night);
+    EXPECT_EQ(moon.color, glm::vec3(0.25f, 0.25f, 0.5f));
+    EXPECT_EQ(moon.ambient, glm::vec3(0.05f, 0.1f, 0.3f));
+    EXPECT_EQ(moon.direction, sun.direction);
 }
 
 // ---------------------------------------------------------------- UI layout and the pointer
