@@ -71,9 +71,9 @@ void report(benchmark::State& state, const Paired& p) {
 
 // 10,000 running behaviours; against them, the same with 10,000 disabled ones on active objects
 // made after them, so that the running ones lie in memory as in the scene alone and the ratio is
-// what the disabled ones cost the frame. Made in between instead, they spread the running ones over
-// twice the memory: `interleaved_ratio` shows what that costs (cache and page misses of the
-// per-frame pass, which touches each running behaviour once).
+// what the disabled ones cost the frame. `interleaved_ratio` makes them in between instead, which
+// spreads the running ones over twice the memory: it stays near 1 only while the per-frame pass
+// reads no more of a behaviour than its onUpdate does.
 void RunningBehaviours(benchmark::State& state) {
     auto running = engineWithRunners(kBehaviours);
     auto withDisabled = engineWithRunners(kBehaviours);

@@ -9,9 +9,6 @@ namespace eng {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;  // frame times add up in steps of 1/60: 4 s must be due after 240 of them
-// Behaviours lie scattered over the heap, so the per-frame pass waits on memory more than it calls:
-// fetching a few ahead overlaps those waits.
-constexpr size_t kPrefetchAhead = 8;
 
 Behaviour* asBehaviour(Component* c) { return c->type().isBehaviour ? static_cast<Behaviour*>(c) : nullptr; }
 }  // namespace
@@ -230,13 +227,17 @@ void Engine::componentAdded(GameObject& o, Component& c) {
 void Engine::addUpdate(Behaviour& b) {
     if (b.updateIndex_ >= 0) return;
     b.updateIndex_ = static_cast<int32_t>(updateList_.size());
-    updateList_.push_back(&b);
+    // A class derived from a registered one without registering itself may override onUpdate
+    // again: only the registered class itself gets the direct call.
+    const TypeInfo& t = b.type();
+    const bool exact = t.update && typeid(b) == *t.cppType;
+    updateList_.push_back({&b, exact ? t.update : [](Behaviour& x) { x.onUpdate(); }});
 }
 
 void Engine::removeUpdate(Behaviour& b) {
     if (b.updateIndex_ < 0) return;
     // Leave a hole: the list may be being walked right now. runUpdates closes the holes.
-    updateList_[static_cast<size_t>(b.updateIndex_)] = nullptr;
+    updateList_[static_cast<size_t>(b.updateIndex_)].behaviour = nullptr;
     b.updateIndex_ = -1;
     ++updateHoles_;
 }
@@ -293,16 +294,15 @@ void Engine::runUpdates() {
     // Behaviours added during the pass wait for the next frame; removed ones leave holes.
     const size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) __builtin_prefetch(updateList_[i + kPrefetchAhead]);
-        Behaviour* b = updateList_[i];
-        if (b) guard(b, "onUpdate", [b] { b->onUpdate(); });
+        const Update u = updateList_[i];  // the list may grow while onUpdate runs
+        if (u.behaviour) guard(u.behaviour, "onUpdate", [&u] { u.call(*u.behaviour); });
     }
     if (updateHoles_ == 0) return;
     size_t w = 0;
-    for (Behaviour* b : updateList_) {
-        if (!b) continue;
-        b->updateIndex_ = static_cast<int32_t>(w);
-        updateList_[w++] = b;
+    for (const Update& u : updateList_) {
+        if (!u.behaviour) continue;
+        u.behaviour->updateIndex_ = static_cast<int32_t>(w);
+        updateList_[w++] = u;
     }
     updateList_.resize(w);
     updateHoles_ = 0;

@@ -238,7 +238,11 @@ private:
     size_t byOrder_ = 0;  // attached objects
 
     std::vector<Ref<Behaviour>> startQueue_;
-    std::vector<Behaviour*> updateList_;
+    struct Update {
+        Behaviour* behaviour;  // null: a hole left by a removal during the pass
+        void (*call)(Behaviour&);
+    };
+    std::vector<Update> updateList_;
     size_t updateHoles_ = 0;
 
     uint64_t nextSeq_ = 1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;  // the registered class it inherits from, if any
     bool isBehaviour = false;
     bool hasUpdate = false;  // overrides onUpdate: only these enter the per-frame list
+    // The class's onUpdate called without the virtual lookup, for objects of exactly `cppType`:
+    // the per-frame pass then reads no more of a behaviour than its onUpdate does.
+    void (*update)(Behaviour&) = nullptr;
+    const std::type_info* cppType = nullptr;
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
@@ -187,6 +192,9 @@ public:
         t.isBehaviour = std::is_base_of_v<Behaviour, C>;
         if constexpr (std::is_base_of_v<Behaviour, C>)
             t.hasUpdate = !std::is_same_v<decltype(&C::onUpdate), void (Behaviour::*)()>;
+        if constexpr (std::is_base_of_v<Behaviour, C>)
+            t.update = [](Behaviour& b) { static_cast<C&>(b).C::onUpdate(); };
+        t.cppType = &typeid(C);
         if constexpr (std::is_default_constructible_v<C>) t.create = [] { return std::make_unique<C>(); };
         if constexpr (std::is_copy_constructible_v<C>)
             t.clone = [](const Component& c) { return std::make_unique<C>(static_cast<const C&>(c)); };

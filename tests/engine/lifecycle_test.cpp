@@ -63,9 +63,21 @@ public:
     }
 };
 
+// Derived from a registered behaviour without registering itself: its own onUpdate must still run.
+class QuietRecorder : public Recorder {
+public:
+    void onUpdate() override { calls.push_back(gameObject().name() + ":quiet update"); }
+};
+
+// Registered, with the onUpdate it inherits.
+class PlainRecorder : public Recorder {
+    ENG_COMPONENT(PlainRecorder)
+};
+
 }  // namespace
 
 ENG_REGISTER(Spawner) {}
+ENG_REGISTER(PlainRecorder) { t.inherits<Recorder>(); }
 
 namespace {
 
@@ -204,6 +216,16 @@ TEST_F(Lifecycle, BehavioursAddedDuringUpdateWaitForTheNextFrame) {
     calls.clear();
     engine.frame(1 / 60.f);
     EXPECT_EQ(calls, (std::vector<std::string>{"Late:start", "O:update", "Late:update"}));
+}
+
+TEST_F(Lifecycle, EachBehaviourUpdatesAsItsOwnClassDoes) {
+    engine.createObject("Base").addComponent<Recorder>();
+    engine.createObject("Unregistered").addComponent<QuietRecorder>();
+    engine.createObject("Registered").addComponent<PlainRecorder>();
+    engine.frame(1 / 60.f);
+    calls.clear();
+    engine.frame(1 / 60.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Base:update", "Unregistered:quiet update", "Registered:update"}));
 }
 
 TEST(Find, ActiveObjectsOnlyInSceneOrderByNameAndTag) {
