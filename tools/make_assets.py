@@ -86,10 +86,11 @@ def lock(u, v):
     return (body and not (abs(u) < 0.08 and -0.5 < v < -0.15)) or shackle
 
 
-# Dialogs stretch the panel across most of the window: drawn large, its corners and border stay
-# smooth there and shrink cleanly on small labels.
+# Dialogs stretch the panel across most of the window and buttons to a few times their texture:
+# drawn large, their corners and borders stay smooth there and shrink cleanly on small labels.
 PANEL_SIZE = 512
-SIZES = {"ui_panel": PANEL_SIZE}
+BUTTON_SIZE = 256
+SIZES = {"ui_panel": PANEL_SIZE, "ui_button": BUTTON_SIZE}
 
 TEXTURES = {
     "soil": noise_texture((107, 74, 43), 18, 1),
@@ -105,7 +106,7 @@ TEXTURES = {
     "water": noise_texture((50, 100, 170), 25, 11, stripes=4, stripe_dark=0.1),
     "sky_day": gradient((90, 150, 235), (220, 235, 250)),
     "sky_night": gradient((8, 12, 35), (40, 50, 90)),
-    "ui_button": rounded((245, 190, 50), border=(120, 70, 10)),
+    "ui_button": rounded((245, 190, 50), radius=40, border=(120, 70, 10), size=BUTTON_SIZE, edge=12),
     "ui_panel": rounded((40, 60, 40), radius=40, border=(230, 210, 150), size=PANEL_SIZE, edge=7),
     "ui_bar": rounded((120, 200, 60), radius=6, border=(30, 60, 20)),
     "ui_heart": shape(heart, (220, 40, 50)),
