@@ -434,7 +434,7 @@ def menu_scene():
                                                           settingsPanel=ref("/Menu/SettingsPanel"),
                                                           TotalEarning=ref(mm + "/TotalEarning"),
                                                           soundB=ref(mm + "/SoundBar"), musicB=ref(mm + "/MusicBar"))], [
-        label("TotalEarning", "", anchor=(1, 1), pos=(-150, -90), font=28),
+        label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
         bar("SoundBar", anchor=(0, 0), pos=(210, 130), size=(200, 20)),
         bar("MusicBar", anchor=(0, 0), pos=(210, 70), size=(200, 20)),
         mmb("Play", "Play", "Play", (0, 40), size=(300, 110)),
@@ -458,7 +458,7 @@ def menu_scene():
                size=(120, 120), sprite="Star",
                extra=[comp("IconPromotions", time_to_change=3, icon_sprite=ref(mm + "/Promo"), icons=["Star", "Coin"],
                            urls=["https://furrowline.example/more/harvest", "https://furrowline.example/more/orchard"])]),
-        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-500, -110)),
+        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-500, -120)),  # in the row
         label("SoundCaption", "Sound", anchor=(0, 0), pos=(450, 130), size=(120, 40), font=24),
         label("MusicCaption", "Music", anchor=(0, 0), pos=(450, 70), size=(120, 40), font=24),
         # The game's name is the main menu's own: the other panels have their headings there.
@@ -503,7 +503,7 @@ def menu_scene():
                 label("ForSale", "For sale: %d coins" % PRICES[v], pos=(0, -70), size=(280, 50), font=26,
                       color="#ffd040", active=False)]) for v in range(VEHICLES)]),
         label("Price", "", pos=(0, -200), font=34, color="#ffd040"),
-        label("TotalEarning", "", anchor=(1, 1), pos=(-150, -90), font=28),
+        label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
         button("Left", "<", [bind(g, "Garrage", "LeftArrow")], pos=(-260, 0), size=(90, 120)),
         button("Right", ">", [bind(g, "Garrage", "RightArrow")], pos=(260, 0), size=(90, 120)),
         obj("Picks", [rect(size=(600, 80), pos=(0, 190))], [
@@ -545,7 +545,7 @@ def menu_scene():
         Content_=ref(content), playBtn=ref(ms + "/PlayBtn"), levelsunlockcoinsprice=[100 * L for L in range(LEVELS)],
         levelcoinstxt=ref(ms + "/Popup/Price"), popscreen=ref(ms + "/Popup"), alertscreen=ref(ms + "/Alert"),
         NotEnough_text=ref(ms + "/NotEnough"))], [
-        label("Coins", "", anchor=(1, 1), pos=(-150, -90), font=28),
+        label("Coins", "", anchor=(1, 1), pos=(-120, -40), size=(160, 60), font=30, color="#ffd040"),  # in the coin box
         # The mode and time choices are canvases of their own, drawn over the level strip behind them.
         obj("Modes", [rect(stretch=True), over_strip], [
             strip_cover(),
@@ -585,7 +585,7 @@ def menu_scene():
         button("PlayBtn", "Play", [bind(ms, "MissionSelection", "Play")], anchor=(1, 0), pos=(-160, 70),
                active=False),
         button("Back", "Back", [bind(ms, "MissionSelection", "Back")], anchor=(0, 0), pos=(140, 70)),
-        button("PanelBack", "<", [bind(ms, "MissionSelection", "PanelBack")], anchor=(0, 1), pos=(80, -80),
+        button("PanelBack", "<", [bind(ms, "MissionSelection", "PanelBack")], anchor=(0, 1), pos=(80, -130),
                size=(80, 80)),
         image("Popup", "Panel", size=(600, 340), active=False, children=[
             label("Heading", "Unlock this level", pos=(0, 120), size=(560, 60), font=36),
@@ -624,7 +624,10 @@ def menu_scene():
             obj("CoinBox", [rect(anchor=(1, 1), size=(220, 60), pos=(-140, -40)), comp("Image", sprite="Panel")], [
                 image("Icon", "Coin", size=(40, 40), pos=(-80, 0))]),
             label("Coins", "", anchor=(1, 1), pos=(-120, -40), size=(160, 60), font=30, color="#ffd040"),
-            label("FreeCoins", "", anchor=(0, 1), pos=(140, -40), size=(200, 60), font=26),
+            # The score (the panels' own score labels lie over it, showing the same total).
+            obj("ScoreBox", [rect(anchor=(0, 1), size=(220, 60), pos=(140, -40)), comp("Image", sprite="Panel")], [
+                image("Icon", "Star", size=(40, 40), pos=(-80, 0))]),
+            label("FreeCoins", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),
             main_menu, settings, quit_panel, garage, missions, shortage,
             image("Loading", None, stretch=True, color="#203018", active=False, children=[
                 label("Text", "Loading...", pos=(0, 60), font=40),
