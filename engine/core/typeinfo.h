@@ -190,10 +190,10 @@ public:
         static TypeInfo t;
         t.name = name;
         t.isBehaviour = std::is_base_of_v<Behaviour, C>;
-        if constexpr (std::is_base_of_v<Behaviour, C>)
+        if constexpr (std::is_base_of_v<Behaviour, C>) {
             t.hasUpdate = !std::is_same_v<decltype(&C::onUpdate), void (Behaviour::*)()>;
-        if constexpr (std::is_base_of_v<Behaviour, C>)
             t.update = [](Behaviour& b) { static_cast<C&>(b).C::onUpdate(); };
+        }
         t.cppType = &typeid(C);
         if constexpr (std::is_default_constructible_v<C>) t.create = [] { return std::make_unique<C>(); };
         if constexpr (std::is_copy_constructible_v<C>)
