@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <fmt/chrono.h>
+#include <imgui.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "app/advert_card.h"
 #include "app/autoplay.h"
@@ -62,6 +64,7 @@ std::vector<eng::Marker> markers(eng::Engine& engine) {
 
 // A frame longer than this (a stall, a breakpoint) counts as this long, so the game does not jump.
 constexpr float kLongestFrame = 0.1f;
+constexpr double kNoticeSeconds = 8;
 
 class Windowed {
 public:
@@ -224,8 +227,23 @@ private:
         ui_.beginFrame();
         ui_.draw(layout(), pointer_, focus_.focused());
         adverts_.draw(glm::vec2(window_.size()));
+        drawNotice();
         if (overlay_) ui_.overlay(overlayLines(stats));
         ui_.endFrame();
+    }
+
+    // What the store has to tell the player (saved progress that could not be read and was moved
+    // aside, progress that cannot be saved), at the top of the window for a few seconds; the store
+    // says each thing once.
+    void drawNotice() {
+        if (auto text = host_.store().takeNotice()) notice_ = Notice{std::move(*text), played_ + kNoticeSeconds};
+        if (!notice_ || played_ > notice_->until) return;
+        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(window_.size().x) * 0.5f, 12), ImGuiCond_Always, ImVec2(0.5f, 0));
+        ImGui::Begin("##notice", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
+                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs);
+        ImGui::TextUnformatted(notice_->text.c_str());
+        ImGui::End();
     }
 
     std::vector<std::string> overlayLines(const eng::FrameStats& s) {
@@ -265,6 +283,11 @@ private:
     eng::DesktopInput input_;
     eng::UiPointer pointer_;
     eng::UiFocus focus_;
+    struct Notice {
+        std::string text;
+        double until;  // in seconds of frames run
+    };
+    std::optional<Notice> notice_;
     bool quit_ = false;
     bool overlay_ = false;
     bool screenshotNow_ = false;
