@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace eng {
 
@@ -18,6 +19,59 @@ void appendEscaped(std::string& out, std::string_view key) {
             out += c;
     }
 }
+
+// The place a parse has reached, as a JSON pointer: a file nested too deep is refused there. Kept
+// cheap, as it follows every parse: tokens are escaped only when the pointer is asked for.
+class ParsePlace {
+public:
+    void follow(Json::parse_event_t event, const Json& parsed) {
+        using E = Json::parse_event_t;
+        leaf_ = false;
+        switch (event) {
+            case E::object_start:
+            case E::array_start:
+                if (!open_.empty()) path_.push_back(child());
+                open_.push_back({.array = event == E::array_start, .next = 0, .key = {}});
+                break;
+            case E::key:
+                open_.back().key.assign(parsed.get_ref<const std::string&>());
+                leaf_ = true;
+                break;
+            case E::value:
+                if (!open_.empty() && open_.back().array) ++open_.back().next;
+                leaf_ = !open_.empty();
+                break;
+            case E::object_end:
+            case E::array_end:
+                open_.pop_back();
+                if (!open_.empty()) path_.pop_back();
+                break;
+        }
+    }
+    std::string pointer() const {
+        std::string s;
+        for (const std::string& token : path_) appendEscaped(s += '/', token);
+        if (leaf_) {
+            const Open& o = open_.back();
+            appendEscaped(s += '/', o.array ? std::to_string(o.next - 1) : o.key);
+        }
+        return s;
+    }
+
+private:
+    struct Open {
+        bool array;
+        size_t next = 0;  // elements of an array so far
+        std::string key;  // the last key of an object
+    };
+    std::string child() {
+        Open& o = open_.back();
+        return o.array ? std::to_string(o.next++) : o.key;
+    }
+    std::vector<Open> open_;
+    std::vector<std::string> path_;  // of each open value but the outermost
+    bool leaf_ = false;              // the place is a key or a plain value in the innermost open value
+};
 
 std::optional<float> readFloat(const Json& j) {
     if (!j.is_number()) return std::nullopt;
@@ -167,14 +221,17 @@ std::optional<Json> readJsonFile(const std::filesystem::path& path, const FilePr
     // Values nest no deeper than the limit, so nothing that walks them (messages, copies) can
     // exhaust the stack.
     struct TooDeep {};
-    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    ParsePlace place;
+    auto limitDepth = [&place](int depth, Json::parse_event_t event, Json& parsed) {
+        place.follow(event, parsed);
         if (depth > kMaxJsonDepth) throw TooDeep{};
         return true;
     };
     try {
         return Json::parse(text.str(), limitDepth);
     } catch (const TooDeep&) {
-        problems.error({}, "values are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        problems.list->error(problems.file, place.pointer(),
+                             "values are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         return std::nullopt;
     } catch (const Json::exception& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> "line 3, column 5: ..."

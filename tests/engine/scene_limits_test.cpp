@@ -12,16 +12,19 @@
 #include "engine/scenefile/scene_loader.h"
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 namespace {
 
-std::string nested(const std::string& open, const std::string& inner, const std::string& close, int n) {
+std::string repeated(const std::string& part, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += open;
-    s += inner;
-    for (int i = 0; i < n; ++i) s += close;
+    for (int i = 0; i < n; ++i) s += part;
     return s;
+}
+
+std::string nested(const std::string& open, const std::string& inner, const std::string& close, int n) {
+    return repeated(open, n) + inner + repeated(close, n);
 }
 
 TEST(SceneLimits, FilesPastTheLimitsAreRefusedWithAMessage) {
@@ -29,6 +32,7 @@ TEST(SceneLimits, FilesPastTheLimitsAreRefusedWithAMessage) {
         const char* name;
         std::function<std::string()> text;
         const char* message;
+        std::string pointer;  // the first value past the limit; the whole file for its size
     };
     const Case cases[] = {
         {"100,000 nested arrays in a field",
@@ -36,17 +40,22 @@ TEST(SceneLimits, FilesPastTheLimitsAreRefusedWithAMessage) {
              return R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" +
                     nested("[", "", "]", 100000) + "}]}]}";
          },
-         "values are nested more than 512 deep"},
+         "values are nested more than 512 deep",
+         // the text array is 5 deep, so the value 513 deep is 508 arrays within it
+         "/objects/0/components/0/text" + repeated("/0", 508)},
         {"100,000 nested children",
          [] {
              return R"({"objects": )" + nested(R"([{"name": "A", "children": )", "[]", "}]", 100000) + "}";
          },
-         "values are nested more than 512 deep"},
+         "values are nested more than 512 deep",
+         // each child object and its children array are two levels below the objects array: the
+         // object 512 deep is the last one read, and its first key is past the limit
+         "/objects" + repeated("/0/children", 255) + "/0/name"},
         {"a 100 MB string",
          [] {
              return R"({"objects": [{"name": ")" + std::string(100 << 20, 'x') + R"("}]})";
          },
-         "over the limit of 16777216"},
+         "over the limit of 16777216", ""},
     };
     std::string pattern = (fs::temp_directory_path() / "furrowline-limits-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -59,7 +68,10 @@ TEST(SceneLimits, FilesPastTheLimitsAreRefusedWithAMessage) {
         const eng::LoadedScene scene = eng::buildScene({dir, file, nullptr});
         ASSERT_FALSE(scene.ok());
         ASSERT_EQ(scene.problems.errors().size(), 1u);
-        EXPECT_THAT(scene.problems.errors()[0].text(), HasSubstr(c.message));
+        const eng::Problem& problem = scene.problems.errors()[0];
+        EXPECT_THAT(problem.message, HasSubstr(c.message));
+        EXPECT_THAT(problem.file, EndsWith("scenes/Big.json"));
+        EXPECT_EQ(problem.pointer, c.pointer);
         fs::remove(file);
     }
     fs::remove_all(dir);
