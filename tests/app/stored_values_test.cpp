@@ -55,11 +55,17 @@ call MissionSelection.coins_btn_pressed
 expect int coins == -5
 expect int unlocklevel == 3
 expect fault false
+set RewardManager._ID 0
+call RewardManager.OnEndRewardedAds
+expect int coins == 495
 )"},
     {"coins 2147483647 and a reward", [](eng::Store& s) { s.setInt("coins", std::numeric_limits<int32_t>::max()); }, R"(
 set static General.CurrentLevel 2
 scene GamePlay
 call UIScript.Get_2X
+expect int coins == 2147483647
+set RewardManager._ID 0
+call RewardManager.OnEndRewardedAds
 expect int coins == 2147483647
 expect int unlocklevel == 3
 )"},
@@ -69,6 +75,7 @@ active /Menu/MainMenu false
 active /Menu/SettingsPanel true
 frames 1
 expect fill /Menu/SettingsPanel/SoundBar == 1
+expect field /Menu/SettingsPanel/SoundSlider Slider.value == 1
 expect float Volume == 1
 expect listener-volume == 1
 expect float Music == 0.5
@@ -79,6 +86,7 @@ active /Menu/MainMenu false
 active /Menu/SettingsPanel true
 frames 1
 expect fill /Menu/SettingsPanel/SoundBar == 0
+expect field /Menu/SettingsPanel/SoundSlider Slider.value == 0
 expect float Volume == 0
 expect listener-volume == 0
 expect float Music == 0.5
@@ -91,6 +99,10 @@ expect text /Menu/Missions/Coins == "0"
 expect has coins true
 expect float coins == 12.5
 expect int unlocklevel == 3
+set RewardManager._ID 0
+call RewardManager.OnEndRewardedAds
+expect int coins == 500
+expect float coins == 0
 )"},
 };
 

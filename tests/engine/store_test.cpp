@@ -18,6 +18,7 @@ using eng::Store;
 using namespace storetest;
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
@@ -109,6 +110,31 @@ TEST(StoreTypes, OnlyARealChangeMakesTheStoreDirty) {
         s.flush();
         EXPECT_EQ(s.commitCount(), c.changed ? 2u : 1u);
     }
+}
+
+// Rows another tool wrote that are no int or float of this store: each is skipped, one warning
+// counts them, and the keys beside them load.
+TEST(StoreTypes, UnreadableRowsAreSkippedWithOneWarning) {
+    TempDir dir;
+    {
+        Store s(dir.path());
+        s.setInt("coins", 40);
+        s.setFloat("Volume", 0.5f);
+    }
+    exec(dir.file(),
+         "INSERT INTO entries VALUES"
+         "('unknown type', 3, 5), ('int past 32 bits', 1, 4294967296), ('int below 32 bits', 1, -2147483649),"
+         "('int as text', 1, 'five'), ('int as real', 1, 2.5), ('float as blob', 2, x'00'),"
+         "('float bits past 32', 2, 4294967296), ('float as text', 2, '0.5')");
+    LogCapture log;
+    Store s(dir.path());
+    EXPECT_FALSE(s.movedAside());
+    EXPECT_EQ(s.getInt("coins"), 40);
+    EXPECT_EQ(s.getFloat("Volume"), 0.5f);
+    for (const char* key : {"unknown type", "int past 32 bits", "int below 32 bits", "int as text", "int as real",
+                            "float as blob", "float bits past 32", "float as text"})
+        EXPECT_FALSE(s.hasKey(key)) << key;
+    EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("ignored 8 unreadable entries in " + dir.file().string())));
 }
 
 TEST(StorePersistence, ValuesWrittenByOneStoreAreReadByTheNext) {
