@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Scene to start in");
     cli.add_option("--hash-every", hashEvery, "Headless, scripts, autoplay: print the state digest every N frames")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", dataDir, "Folder of the settings store");
+    // An empty name (an unset variable in a caller's script) would be the player's own folder.
+    cli.add_option("--data-dir", dataDir, "Folder of the settings store")
+        ->check([](const std::string& s) { return s.empty() ? "an empty folder name; leave the option out for the default" : ""; });
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
     bool noAnalytics = false;
