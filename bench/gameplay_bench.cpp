@@ -67,16 +67,17 @@ std::vector<double> workingFrames(bool alone) {
     return ms;
 }
 
-// Alternate runs with all 25 levels and with the level alone, so that the machine's load falls
-// on both alike; the ratio is of the medians of all working frames of each.
+// Alternate runs with all 25 levels and with the level alone, each first in turn, so that the
+// machine's load falls on both alike; the ratio is of the medians of all working frames of each.
 void BusiestFieldLevelFrame(benchmark::State& state) {
     std::vector<double> all, alone;
     for (auto _ : state)
-        for (int run = 0; run < bench::samples(4); ++run) {
-            auto a = workingFrames(false), b = workingFrames(true);
-            all.insert(all.end(), a.begin(), a.end());
-            alone.insert(alone.end(), b.begin(), b.end());
-        }
+        for (int run = 0; run < bench::samples(6); ++run)
+            for (const bool isAlone : {run % 2 == 1, run % 2 == 0}) {  // each side first in turn
+                auto& into = isAlone ? alone : all;
+                const auto ms = workingFrames(isAlone);
+                into.insert(into.end(), ms.begin(), ms.end());
+            }
     state.counters["level"] = game().busiest;
     state.counters["median_ms"] = bench::median(all);
     state.counters["alone_median_ms"] = bench::median(alone);
