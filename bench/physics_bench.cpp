@@ -1,7 +1,10 @@
-// One physics step of a field level (a ground, 100 trigger patches, a tractor on four wheels
-// driving in circles over them): alone, with 24 more such levels present but inactive, and the same
-// bodies stepped in Bullet directly. Triggers in raw Bullet are also measured three ways, to
-// show which kind of trigger the world should use.
+// One physics step of the busiest field level of the gameplay scene, the tractor working it,
+// against Bullet stepping the same world directly. Then a synthetic field level (a ground, 100
+// trigger patches, a tractor on four wheels driving in circles over them): alone, with 24 more such
+// levels present but inactive, and the same bodies stepped in a Bullet world of their own. Triggers
+// in raw Bullet are also measured three ways, to show which kind of trigger the world should use.
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,8 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "bench/bench_util.h"
+#include "bench/game.h"
 #include "engine/core/engine.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
@@ -24,6 +29,47 @@ constexpr float kStep = 0.02f;
 constexpr float kCruise = 4;  // m/s: the tractor circles over the patches at working speed
 
 float throttle(float speed) { return speed < kCruise ? 1500.0f : 0.0f; }
+
+// ---- the real level
+
+// "Bullet directly" is the played world's own btDiscreteDynamicsWorld::stepSimulation: the same
+// bodies, triggers, vehicle, pair cache and manifolds, at the same moments of play, so the two
+// differ only by the engine's work around Bullet (moves made by code handed to it, poses and
+// velocities written back, wheels driven, contacts collected and reported). A mirror world built
+// from the same shapes would do the same Bullet work but drift from the played one within steps.
+//
+// Each working frame gets one extra step, the engine's and Bullet's in turn, so that the machine's
+// load falls on both alike. A Bullet step leaves the engine one step behind, which its next step
+// reads back as it reads any step.
+void LevelStepAgainstBullet(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    static bench::Game g;
+    auto& world = dynamic_cast<eng::BulletWorld&>(g.engine().physics());
+    const size_t wanted = static_cast<size_t>(bench::samples(4000));
+    std::vector<double> engineUs, bulletUs;
+    size_t colliders = 0;
+    for (auto _ : state)
+        while (bulletUs.size() < wanted)
+            g.play(g.busiest, [&](app::Host& host, app::Stage stage) {
+                host.frame();
+                if (stage != app::Stage::Working || bulletUs.size() >= wanted) return;
+                const bool engine = engineUs.size() == bulletUs.size();
+                const auto start = Clock::now();
+                if (engine)
+                    world.step(kStep);
+                else
+                    world.bullet().stepSimulation(kStep, 0, kStep);
+                (engine ? engineUs : bulletUs).push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+                colliders = world.colliders();
+            });
+    state.counters["engine_us"] = bench::median(engineUs);
+    state.counters["bullet_us"] = bench::median(bulletUs);
+    state.counters["ratio"] = bench::median(engineUs) / bench::median(bulletUs);
+    state.counters["colliders"] = static_cast<double>(colliders);
+}
+BENCHMARK(LevelStepAgainstBullet)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- a synthetic level
 
 // Built inactive, so every collider starts with its fields in place.
 eng::GameObject& makeLevel(eng::Engine& engine, float x0) {

@@ -527,6 +527,9 @@ size_t BulletWorld::overlappingPairs() const {
     return static_cast<size_t>(impl_->world.getPairCache()->getNumOverlappingPairs());
 }
 
+size_t BulletWorld::colliders() const { return impl_->colliders.size(); }
+btDiscreteDynamicsWorld& BulletWorld::bullet() { return impl_->world; }
+
 void BulletWorld::simulate(float dt) {
     impl_->beforeStep(dt);
     impl_->world.stepSimulation(dt, 0, dt);

@@ -9,6 +9,8 @@
 
 #include "engine/physics/physics_world.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace eng {
 
 class BulletWorld final : public PhysicsWorld {
@@ -29,6 +31,10 @@ public:
     size_t collisionObjects() const;
     // Pairs of objects whose bounds overlap: Bullet sets up (and allocates for) each new one.
     size_t overlappingPairs() const;
+    // Colliders in the world, each on its own or as part of its body's compound.
+    size_t colliders() const;
+    // The Bullet world itself, for benchmarks that step it without the engine's work around it.
+    btDiscreteDynamicsWorld& bullet();
 
 protected:
     void simulate(float dt) override;
