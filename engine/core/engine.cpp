@@ -57,7 +57,7 @@ void Engine::indexRemove(Index& idx, const std::string& key, GameObject* o) {
 
 void Engine::attach(GameObject& o, GameObject* parent) {
     o.engine_ = this;
-    o.parent_ = parent;
+    o.linkParent(parent);
     o.order_ = nextOrder_++;
     o.id_ = HandleTable::get().issue(&o);
     ++byOrder_;
@@ -113,7 +113,7 @@ void Engine::reparent(GameObject& o, GameObject* parent) {
     from.erase(it);
     (parent ? parent->children_ : roots_).push_back(std::move(self));
     const bool was = o.activeInHierarchy_;
-    o.parent_ = parent;
+    o.linkParent(parent);
     const bool now = o.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     if (was && !now) deactivate(o);
     if (!was && now) activate(o);

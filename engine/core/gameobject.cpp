@@ -54,7 +54,7 @@ size_t GameObject::siblingIndex() const {
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     if (engine_) return engine_->adopt(std::move(child), this);
-    child->parent_ = this;
+    child->linkParent(this);
     children_.push_back(std::move(child));
     return *children_.back();
 }
@@ -98,7 +98,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
         auto it = std::find_if(from.begin(), from.end(), [&](auto& c) { return c.get() == this; });
         std::unique_ptr<GameObject> self = std::move(*it);
         from.erase(it);
-        parent_ = parent;
+        linkParent(parent);
         parent->children_.push_back(std::move(self));
     } else {
         engine_->reparent(*this, parent);

@@ -88,6 +88,8 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    // Under another parent the world pose changes with it.
+    void linkParent(GameObject* parent) { parent_ = parent, transform_.moved(); }
 
     std::string name_;
     std::string tag_ = "Untagged";

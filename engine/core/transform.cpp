@@ -1,5 +1,7 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -41,6 +43,17 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
+void Transform::moved() {
+    static std::atomic<uint64_t> clock{0};
+    stamp_ = clock.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+uint64_t Transform::changeStamp() const {
+    uint64_t s = stamp_;
+    for (const Transform* p = parentTransform(); p; p = p->parentTransform()) s = std::max(s, p->stamp_);
+    return s;
+}
+
 const Transform* Transform::parentTransform() const {
     return owner_->parent() ? &owner_->parent()->transform() : nullptr;
 }
@@ -63,6 +76,7 @@ glm::vec3 Transform::position() const {
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parentTransform();
     localPosition_ = p ? glm::vec3(glm::inverse(p->worldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    moved();
 }
 
 glm::quat Transform::rotation() const {
@@ -73,6 +87,7 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parentTransform();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    moved();
 }
 
 void Transform::lookAt(const glm::vec3& target, const glm::vec3& up) {
@@ -89,7 +104,7 @@ void Transform::lookAt(const glm::vec3& target, const glm::vec3& up) {
 void Transform::rotate(const glm::vec3& degrees, Space space) {
     const glm::quat q = quatFromEuler(degrees);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        localRotation_ = glm::normalize(localRotation_ * q), moved();
     else
         setRotation(q * rotation());
 }

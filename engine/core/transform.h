@@ -2,6 +2,8 @@
 // Position, rotation and scale of a scene object relative to its parent. World values are derived
 // on request from the parent chain, so nothing has to be kept in sync when a parent moves.
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,13 +23,13 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p, moved(); }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q), moved(); }
     glm::vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalEulerAngles(const glm::vec3& e) { localRotation_ = quatFromEuler(e); }
+    void setLocalEulerAngles(const glm::vec3& e) { localRotation_ = quatFromEuler(e), moved(); }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s, moved(); }
 
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
@@ -49,11 +51,19 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
 
+    // A stamp that changes whenever this transform, a parent's, or the parent chain itself changes,
+    // so that a world pose derived earlier need not be derived again while it stays the same.
+    uint64_t changeStamp() const;
+
 private:
     friend class GameObject;
     const Transform* parentTransform() const;
+    // Every change takes a stamp above all earlier ones (from any thread: scenes load off the main
+    // thread), so the highest stamp of a chain changes whenever any link of it does.
+    void moved();
 
     GameObject* owner_;
+    uint64_t stamp_ = 0;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -35,6 +35,21 @@ struct Pose {
 Pose poseOf(const GameObject& o) { return {o.transform().position(), o.transform().rotation()}; }
 btTransform bt(const Pose& p) { return btTransform(bt(p.rotation), bt(p.position)); }
 
+// An object's world pose as last given to Bullet or written back, with its transform's change
+// stamp then: while the stamp stays, the pose is not derived again (deriving walks the parents).
+struct Seen {
+    Pose pose;
+    uint64_t stamp = 0;
+    void take(const GameObject& o) { pose = poseOf(o), stamp = o.transform().changeStamp(); }
+    // Takes the object's pose again if its transform changed; true if the pose did.
+    bool follow(const GameObject& o) {
+        if (o.transform().changeStamp() == stamp) return false;
+        const Pose was = pose;
+        take(o);
+        return pose != was;
+    }
+};
+
 glm::vec3 lossyScale(const GameObject& o) {
     const glm::mat4 m = o.transform().worldMatrix();
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
@@ -99,7 +114,7 @@ struct ColliderEntry {
     Shape shape;
     Member member;
     std::unique_ptr<btCollisionObject> object;  // own object only
-    Pose pose;                                  // own object: the pose last given to Bullet
+    Seen seen;                                  // own object: its scene object
 };
 
 struct Body {
@@ -112,7 +127,7 @@ struct Body {
     std::vector<Wheel*> wheels;            // vehicle wheel i
     std::unique_ptr<btVehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
-    Pose pose;  // as last given to Bullet or written back, to notice moves made by code
+    Seen seen;  // to notice moves made by code
     float mass = 0;  // as last given to Bullet
     bool held = false;  // braked to a stop: this step leaves it where it is
     btTransform heldAt;
@@ -246,7 +261,7 @@ struct BulletWorld::Impl {
             return body;
         }
         entry.member = {body, &entry};
-        entry.pose = poseOf(c.gameObject());
+        entry.seen.take(c.gameObject());
         if (c.isTrigger) {
             entry.object = std::make_unique<btCollisionObject>();
             entry.object->setCollisionShape(entry.shape.shape.get());
@@ -254,7 +269,7 @@ struct BulletWorld::Impl {
         } else {
             entry.object = std::make_unique<btRigidBody>(0.0f, nullptr, entry.shape.shape.get());
         }
-        entry.object->setWorldTransform(bt(entry.pose) * entry.shape.offset);
+        entry.object->setWorldTransform(bt(entry.seen.pose) * entry.shape.offset);
         entry.object->setUserPointer(&entry.member);
         if (body) body->riders.push_back(&entry);
         own.push_back(&entry);
@@ -324,9 +339,9 @@ struct BulletWorld::Impl {
         b->compound = std::make_unique<btCompoundShape>();
         b->object = std::make_unique<btRigidBody>(0.0f, nullptr, b->compound.get());
         b->object->setUserPointer(&b->member);
-        b->pose = poseOf(rb.gameObject());
-        b->object->setWorldTransform(bt(b->pose));
-        b->object->setInterpolationWorldTransform(bt(b->pose));
+        b->seen.take(rb.gameObject());
+        b->object->setWorldTransform(bt(b->seen.pose));
+        b->object->setInterpolationWorldTransform(bt(b->seen.pose));
         Body& body = *b;
         bodies[&rb] = std::move(b);
         // Colliders and wheels already running below it now move with it.
@@ -366,9 +381,9 @@ struct BulletWorld::Impl {
         Body* b = bodyFor(&rb);
         if (!b) return;
         world.removeRigidBody(b->object.get());
-        b->pose = poseOf(rb.gameObject());
-        b->object->setWorldTransform(bt(b->pose));
-        b->object->setInterpolationWorldTransform(bt(b->pose));
+        b->seen.take(rb.gameObject());
+        b->object->setWorldTransform(bt(b->seen.pose));
+        b->object->setInterpolationWorldTransform(bt(b->seen.pose));
         rb.velocity = rb.angularVelocity = glm::vec3(0);
         b->object->setLinearVelocity(btVector3(0, 0, 0));
         b->object->setAngularVelocity(btVector3(0, 0, 0));
@@ -449,12 +464,10 @@ struct BulletWorld::Impl {
         const btVector3 gravity = world.getGravity();
         for (auto& [key, b] : bodies) {
             const Rigidbody& rb = *b->rb;
-            const Pose now = poseOf(rb.gameObject());
-            if (now != b->pose) {
-                b->pose = now;
-                b->object->setWorldTransform(bt(now));
+            if (b->seen.follow(rb.gameObject())) {
+                b->object->setWorldTransform(bt(b->seen.pose));
                 // A kinematic body moves there during the step; a dynamic one is put there.
-                if (!rb.isKinematic()) b->object->setInterpolationWorldTransform(bt(now));
+                if (!rb.isKinematic()) b->object->setInterpolationWorldTransform(bt(b->seen.pose));
             }
             if (!rb.isKinematic()) {
                 b->object->setLinearVelocity(bt(rb.velocity));
@@ -472,10 +485,8 @@ struct BulletWorld::Impl {
             if (b->held) b->heldAt = b->object->getWorldTransform();
         }
         for (ColliderEntry* e : own) {
-            const Pose now = poseOf(e->collider->gameObject());
-            if (now == e->pose) continue;
-            e->pose = now;
-            e->object->setWorldTransform(bt(now) * e->shape.offset);
+            if (!e->seen.follow(e->collider->gameObject())) continue;
+            e->object->setWorldTransform(bt(e->seen.pose) * e->shape.offset);
             world.updateSingleAabb(e->object.get());
         }
     }
@@ -497,7 +508,7 @@ struct BulletWorld::Impl {
             Transform& tr = rb.gameObject().transform();
             tr.setPosition(gl(t.getOrigin()));
             tr.setRotation(gl(t.getRotation()));
-            b->pose = poseOf(rb.gameObject());
+            b->seen.take(rb.gameObject());
             rb.velocity = gl(b->object->getLinearVelocity());
             rb.angularVelocity = gl(b->object->getAngularVelocity());
         }

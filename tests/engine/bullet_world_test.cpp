@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/physics/bullet_world.h"
@@ -201,6 +202,39 @@ TEST_F(BulletWorldTest, CodeSetsVelocityAndMovesDynamicBodies) {
     rb.velocity = {0, 0, 0};
     step();
     EXPECT_NEAR(glm::length(rb.transform().position() - glm::vec3(10, 0, 0)), 0, 1e-4f);
+}
+
+TEST_F(BulletWorldTest, TriggerFollowsMovesOfItsObjectOrItsParentsMadeByCode) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& gate, GameObject& holder)> move;  // onto the ball at x = 10
+    };
+    // The gate starts 10 above the holder, which stands at the origin.
+    const Case cases[] = {
+        {"the gate itself", [](GameObject& g, GameObject&) { g.transform().setPosition({10, 0, 0}); }},
+        {"its parent", [](GameObject&, GameObject& h) { h.transform().setPosition({10, -10, 0}); }},
+        {"its parent turned", [](GameObject&, GameObject& h) { h.transform().setEulerAngles({0, 0, -90}); }},
+        {"moved under another parent", [this](GameObject& g, GameObject&) {
+             GameObject& there = engine.createObject("There");
+             there.transform().setPosition({10, -10, 0});
+             g.setParent(&there, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        GameObject& holder = engine.createObject("Holder");
+        GameObject& g = gate({0, 10, 0});
+        g.setParent(&holder);
+        ball({10, 0, 0}, {0, 0, 0});
+        step(5);
+        ASSERT_EQ(count("Ball enter Gate"), 0u);
+        c.move(g, holder);
+        step(5);
+        EXPECT_EQ(count("Ball enter Gate"), 1u);
+        for (auto& r : engine.roots()) engine.destroy(*r);
+        engine.frame(0);
+    }
 }
 
 TEST_F(BulletWorldTest, RaycastsFindTheChildColliderOfABodyAndSkipTriggersUnlessAsked) {

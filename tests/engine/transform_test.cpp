@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/engine.h"
 
 namespace {
@@ -40,6 +42,39 @@ TEST(Transform, WorldValuesFollowTheParent) {
     child.setParent(nullptr);  // keeps its world pose
     expectVec(child.transform().position(), {10, 4, 0});
     expectVec(child.transform().eulerAngles(), {0, 180, 0});
+}
+
+TEST(Transform, ChangeStampMovesWithEveryChangeOfTheParentChainAndOnlyThen) {
+    eng::Engine engine;
+    auto& root = engine.createObject("Root");
+    auto& mid = root.addChild("Mid");
+    auto& leaf = mid.addChild("Leaf");
+    auto& other = engine.createObject("Other");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;  // the leaf's stamp changes
+    };
+    const Case cases[] = {
+        {"leaf local position", [&] { leaf.transform().setLocalPosition({1, 0, 0}); }, true},
+        {"leaf world rotation", [&] { leaf.transform().setRotation(eng::quatFromEuler({0, 30, 0})); }, true},
+        {"leaf rotated", [&] { leaf.transform().rotate({0, 10, 0}); }, true},
+        {"mid local scale", [&] { mid.transform().setLocalScale({2, 2, 2}); }, true},
+        {"mid looks at a point", [&] { mid.transform().lookAt({5, 0, 5}); }, true},
+        {"root world position", [&] { root.transform().setPosition({0, 3, 0}); }, true},
+        {"root local Euler angles", [&] { root.transform().setLocalEulerAngles({0, 0, 45}); }, true},
+        {"mid moved under another parent", [&] { mid.setParent(&other); }, true},
+        {"mid moved back without its world pose", [&] { mid.setParent(&root, false); }, true},
+        {"values read", [&] { (void)leaf.transform().position(), (void)leaf.transform().worldMatrix(); }, false},
+        {"an unrelated object moved", [&] { other.transform().setPosition({9, 9, 9}); }, false},
+        {"a child of the leaf moved", [&] { leaf.addChild("Below").transform().setPosition({1, 1, 1}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = leaf.transform().changeStamp();
+        c.change();
+        EXPECT_EQ(leaf.transform().changeStamp() != before, c.moves);
+    }
 }
 
 TEST(Transform, LookAtAndRotate) {
