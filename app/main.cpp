@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     int frames = 600;
     int hashEvery = 0;
-    std::string scene = "Demo";
+    std::string scene = "Splash";  // the game starts where a player starts it
     std::string dataDir;
     std::string fixtures;
     auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
