@@ -42,7 +42,7 @@ expect float Music == 0.5
 
 const Case kCases[] = {
     {"SelectedVehicle 7", [](eng::Store& s) { s.setInt("SelectedVehicle", 7); },
-     "expect log \"index 7 past the end\"\nexpect int SelectedVehicle == 7\n"},
+     "expect log \"in /Game UIScript (onCreate): index 7 past the end of tractorArr\"\nexpect int SelectedVehicle == 7\n"},
     {"SelectedVehicle -1", [](eng::Store& s) { s.setInt("SelectedVehicle", -1); },
      "expect log \"index -1\"\nexpect int SelectedVehicle == -1\n"},
     {"coins -5", [](eng::Store& s) { s.setInt("coins", -5); }, R"(
