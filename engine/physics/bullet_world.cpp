@@ -297,7 +297,13 @@ struct BulletWorld::Impl {
 
     // A new compound of the body's solid colliders, in their current poses relative to the body.
     void rebuild(Body& b) {
-        if (b.object->isInWorld()) world.removeRigidBody(b.object.get());
+        if (b.object->isInWorld()) {
+            world.removeRigidBody(b.object.get());
+        } else {  // new, or kept out of the world and so not following its object
+            b.seen.take(b.rb->gameObject());
+            b.object->setWorldTransform(bt(b.seen.pose));
+            b.object->setInterpolationWorldTransform(bt(b.seen.pose));
+        }
         auto compound = std::make_unique<btCompoundShape>();
         const Pose at = poseOf(b.rb->gameObject());
         const glm::quat inv = glm::conjugate(at.rotation);
@@ -311,13 +317,20 @@ struct BulletWorld::Impl {
         add(b);
     }
 
-    // Adds the body with the flags and mass its kinematic state asks for.
+    // A kinematic body without solid colliders or wheels gives Bullet nothing to simulate. It stays
+    // out of the Bullet world (its triggers are objects of their own), so carrying it costs nothing.
+    static bool simulated(const Body& b) {
+        return !b.rb->isKinematic() || b.compound->getNumChildShapes() > 0 || !b.wheels.empty();
+    }
+
+    // Adds the body, if simulated, with the flags and mass its kinematic state asks for.
     void add(Body& b) {
         btRigidBody& o = *b.object;
         const bool kinematic = b.rb->isKinematic();
         const int flags = o.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
         o.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
         applyMass(b);
+        if (!simulated(b)) return;
         world.addRigidBody(&o, kBodyGroup, btBroadphaseProxy::AllFilter);
         // Bodies never sleep: a parked tractor must answer its driver at once.
         o.forceActivationState(DISABLE_DEACTIVATION);
@@ -339,9 +352,6 @@ struct BulletWorld::Impl {
         b->compound = std::make_unique<btCompoundShape>();
         b->object = std::make_unique<btRigidBody>(0.0f, nullptr, b->compound.get());
         b->object->setUserPointer(&b->member);
-        b->seen.take(rb.gameObject());
-        b->object->setWorldTransform(bt(b->seen.pose));
-        b->object->setInterpolationWorldTransform(bt(b->seen.pose));
         Body& body = *b;
         bodies[&rb] = std::move(b);
         // Colliders and wheels already running below it now move with it.
@@ -417,6 +427,7 @@ struct BulletWorld::Impl {
             info.m_maxSuspensionForce = std::max(b.rb->mass, kMinMass) * 9.81f * 4;
         }
         world.addAction(b.vehicle.get());
+        if (!b.object->isInWorld()) rebuild(b);  // now it has wheels
     }
 
     void addWheel(Wheel& w) {
@@ -460,9 +471,11 @@ struct BulletWorld::Impl {
     }
 
     // Code may have moved objects, set velocities or driven wheels since the last step.
+    // Bullet's step derives the bounds of every object it holds anew, so moved ones need no update here.
     void beforeStep(float dt) {
         const btVector3 gravity = world.getGravity();
         for (auto& [key, b] : bodies) {
+            if (!b->object->isInWorld()) continue;
             const Rigidbody& rb = *b->rb;
             if (b->seen.follow(rb.gameObject())) {
                 b->object->setWorldTransform(bt(b->seen.pose));
@@ -487,7 +500,6 @@ struct BulletWorld::Impl {
         for (ColliderEntry* e : own) {
             if (!e->seen.follow(e->collider->gameObject())) continue;
             e->object->setWorldTransform(bt(e->seen.pose) * e->shape.offset);
-            world.updateSingleAabb(e->object.get());
         }
     }
 

@@ -237,6 +237,29 @@ TEST_F(BulletWorldTest, TriggerFollowsMovesOfItsObjectOrItsParentsMadeByCode) {
     }
 }
 
+TEST_F(BulletWorldTest, KinematicBodyWithOnlyTriggersStaysOutOfBulletYetCarriesThemAndJoinsWithASolid) {
+    GameObject& cart = engine.createObject("Cart");
+    cart.setActive(false);
+    cart.addComponent<eng::Rigidbody>().setKinematic(true);
+    engine.createObject("Sensor", &cart).addComponent<eng::BoxCollider>().isTrigger = true;
+    auto& bumper = engine.createObject("Bumper", &cart).addComponent<eng::BoxCollider>();
+    bumper.setEnabled(false);
+    cart.setActive(true);
+    gate({10, 0, 0});
+    EXPECT_EQ(world.collisionObjects(), 2u) << "the sensor and the gate, not the cart";
+
+    cart.transform().setPosition({10, 0, 0});
+    step(2);
+    EXPECT_EQ(count("Gate enter Sensor"), 1u);
+
+    bumper.setEnabled(true);
+    EXPECT_EQ(world.collisionObjects(), 3u);
+    const auto hit = world.raycast({10, 10, 0}, {0, -1, 0}, 20);
+    ASSERT_TRUE(hit) << "the cart joins where it was moved to while out of the world";
+    EXPECT_EQ(hit->collider, &bumper);
+    EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+}
+
 TEST_F(BulletWorldTest, RaycastsFindTheChildColliderOfABodyAndSkipTriggersUnlessAsked) {
     GameObject& cart = engine.createObject("Cart");
     cart.addComponent<eng::Rigidbody>().setKinematic(true);
