@@ -5,8 +5,11 @@
 namespace eng {
 
 Rigidbody* Collider::attachedRigidbody() const {
+    // By registered type: contact reports ask this for each side of each pair every step.
+    const TypeInfo& body = Rigidbody::staticType();
     for (GameObject* o = &gameObject(); o; o = o->parent())
-        if (auto* rb = o->getComponent<Rigidbody>()) return rb;
+        for (auto& c : o->components())
+            if (c->type().is(body)) return static_cast<Rigidbody*>(c.get());
     return nullptr;
 }
 

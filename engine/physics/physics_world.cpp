@@ -11,7 +11,9 @@ namespace {
 
 enum class Report { Enter, Stay, Exit, CollisionEnter };
 
-Collider* resolve(HandleId id) { return dynamic_cast<Collider*>(HandleTable::get().resolve(id)); }
+// Pairs are only ever made of colliders, and a handle resolves to the object it was issued for or
+// to nothing.
+Collider* resolve(HandleId id) { return static_cast<Collider*>(HandleTable::get().resolve(id)); }
 
 bool idLess(HandleId a, HandleId b) {
     return a.index != b.index ? a.index < b.index : a.generation < b.generation;
@@ -30,8 +32,10 @@ void callOn(GameObject& target, Collider& self, Collider& other, Report r) {
     }
     static constexpr const char* kNames[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit", "onCollisionEnter"};
     for (size_t i = 0; i < target.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
-        if (!b || !b->isActiveAndEnabled()) continue;
+        Component* c = target.components()[i].get();
+        if (!c->type().isBehaviour) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (!b->isActiveAndEnabled()) continue;
         engine.guard(b, kNames[static_cast<int>(r)], [&] {
             switch (r) {
                 case Report::Enter: b->onTriggerEnter(other); break;
@@ -95,12 +99,16 @@ void PhysicsWorld::deliver() {
     auto order = [](const Pair& x, const Pair& y) {
         return x.a == y.a ? idLess(x.b, y.b) : idLess(x.a, y.a);
     };
-    // A contact needs both colliders running and a body on at least one side.
-    auto counts = [](const Pair& p) {
+    // Both colliders still running: callbacks may switch either off.
+    auto running = [](const Pair& p) {
         Collider* a = resolve(p.a);
         Collider* b = resolve(p.b);
-        return a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled() &&
-               (a->attachedRigidbody() || b->attachedRigidbody());
+        return a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled();
+    };
+    // A contact needs both colliders running and a body on at least one side. The bodies are looked
+    // up once, as the step's pairs are gathered: a pair that counts then is reported while both run.
+    auto counts = [&](const Pair& p) {
+        return running(p) && (resolve(p.a)->attachedRigidbody() || resolve(p.b)->attachedRigidbody());
     };
     current_.erase(std::remove_if(current_.begin(), current_.end(), [&](auto& p) { return !counts(p); }),
                    current_.end());
@@ -111,9 +119,8 @@ void PhysicsWorld::deliver() {
     touching_.assign(current_.begin(), current_.end());
     std::sort(before.begin(), before.end(), order);
 
-    // Callbacks may switch colliders off: each report checks again that both sides still count.
     for (const Pair& p : current_) {
-        if (!counts(p)) continue;
+        if (!running(p)) continue;
         Collider& a = *resolve(p.a);
         Collider& b = *resolve(p.b);
         const bool was = std::binary_search(before.begin(), before.end(), p, order);
@@ -122,7 +129,7 @@ void PhysicsWorld::deliver() {
         const Report r = trigger ? (was ? Report::Stay : Report::Enter) : Report::CollisionEnter;
         changes_ += r != Report::Stay;
         notify(a, b, r);
-        if (counts(p)) notify(b, a, r);
+        if (running(p)) notify(b, a, r);
     }
     for (const Pair& p : before) {
         if (std::binary_search(current_.begin(), current_.end(), p, order) || !counts(p)) continue;
@@ -131,7 +138,7 @@ void PhysicsWorld::deliver() {
         if (!a.isTrigger && !b.isTrigger) continue;
         ++changes_;
         notify(a, b, Report::Exit);
-        if (counts(p)) notify(b, a, Report::Exit);
+        if (running(p)) notify(b, a, Report::Exit);
     }
 }
 
