@@ -27,16 +27,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Web addresses open in the desktop's browser; what the game would share goes to the clipboard.
+// Web addresses open in the desktop's browser; what the game would share goes to the clipboard,
+// and a notice in the window says so.
 class DesktopPlatform : public eng::Platform {
 public:
     void openUrl(const std::string& url) override {
         if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
     }
     void share(const eng::ShareIntent& intent) override {
-        SDL_SetClipboardText(intent.text.c_str());
-        fmt::print("copied to the clipboard: {}\n", intent.text);
+        if (SDL_SetClipboardText(intent.text.c_str()) != 0) {
+            spdlog::warn("cannot copy to the clipboard: {}", SDL_GetError());
+            notice_ = "Sharing is not available: the clipboard cannot be reached.";
+            return;
+        }
+        notice_ = "Copied to the clipboard, ready to paste: " + intent.text;
     }
+    std::optional<std::string> takeNotice() { return std::exchange(notice_, std::nullopt); }
+
+private:
+    std::optional<std::string> notice_;
 };
 
 // The level designer's marker spheres (DrawGimzo), read through the registry so that the desktop
@@ -233,10 +242,11 @@ private:
     }
 
     // What the store has to tell the player (saved progress that could not be read and was moved
-    // aside, progress that cannot be saved), at the top of the window for a few seconds; the store
-    // says each thing once.
+    // aside, progress that cannot be saved) or a share copied to the clipboard, at the top of the
+    // window for a few seconds; each is said once.
     void drawNotice() {
-        if (auto text = host_.store().takeNotice()) notice_ = Notice{std::move(*text), played_ + kNoticeSeconds};
+        for (auto text : {host_.store().takeNotice(), platform_.takeNotice()})
+            if (text) notice_ = Notice{std::move(*text), played_ + kNoticeSeconds};
         if (!notice_ || played_ > notice_->until) return;
         ImGui::SetNextWindowPos(ImVec2(static_cast<float>(window_.size().x) * 0.5f, 12), ImGuiCond_Always, ImVec2(0.5f, 0));
         ImGui::Begin("##notice", nullptr,
