@@ -523,7 +523,7 @@ def menu_scene():
             button("Close", "X", [bind(g, "Garrage", "backbtnpressedpopscreen")], pos=(290, 150), size=(60, 60)),
         ]),
         label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", active=False),
-        obj("Banner", [rect(anchor=(0.5, 1), size=(500, 80), pos=(0, -60)), comp("PositionTween", to=[0, 40, 0])],
+        obj("Banner", [rect(anchor=(0.5, 1), size=(500, 80), pos=(0, -100)), comp("PositionTween", to=[0, 40, 0])],
             [label("Title", "Garage", size=(500, 80), font=48)]),
         obj("Badge", [rect(anchor=(0, 1), size=(100, 100), pos=(80, -150)), comp("Image", sprite="Star"),
                       comp("PositionTween", to=[0, 10, 0])]),
@@ -549,7 +549,7 @@ def menu_scene():
         # The mode and time choices are canvases of their own, drawn over the level strip behind them.
         obj("Modes", [rect(stretch=True), over_strip], [
             strip_cover(),
-            label("Heading", "Choose a mode", pos=(0, 220), size=(600, 70), font=44),
+            label("Heading", "Choose a mode", pos=(0, 250), size=(600, 70), font=44),
             button("OffRoad", "Second farm", [bind(ms, "MissionSelection", "ModeSelected", 1),
                                                bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, 0),
                    size=(320, 200), children=[image("Lock", "Lock", size=(80, 80), pos=(110, 60))],
@@ -558,11 +558,11 @@ def menu_scene():
                                         bind(ms, "MissionSelection", "freeCareerMode")], pos=(-200, 0),
                    size=(320, 200)),
             button("Free", "Free the second farm", [bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, -160),
-                   size=(320, 70)),
+                   size=(380, 70)),
         ], active=False),
         obj("Times", [rect(stretch=True), over_strip], [
             strip_cover(),
-            label("Heading", "Day or night?", pos=(0, 220), size=(600, 70), font=44),
+            label("Heading", "Day or night?", pos=(0, 250), size=(600, 70), font=44),
             button("Day", "Day", [bind(ms, "MissionSelection", "DayMode")], pos=(-200, 0), size=(320, 200)),
             button("Night", "Night", [bind(ms, "MissionSelection", "NightMode")], pos=(200, 0), size=(320, 200)),
         ], active=False),
