@@ -54,6 +54,8 @@ public:
     // A stamp that changes whenever this transform, a parent's, or the parent chain itself changes,
     // so that a world pose derived earlier need not be derived again while it stays the same.
     uint64_t changeStamp() const;
+    // The stamp of this transform's own last change, its parents' left out.
+    uint64_t localChangeStamp() const { return stamp_; }
 
 private:
     friend class GameObject;

@@ -41,13 +41,15 @@ struct Seen {
     Pose pose;
     uint64_t stamp = 0;
     void take(const GameObject& o) { pose = poseOf(o), stamp = o.transform().changeStamp(); }
-    // Takes the object's pose again if its transform changed; true if the pose did.
-    bool follow(const GameObject& o) {
-        if (o.transform().changeStamp() == stamp) return false;
+    // Takes the object's pose again if its transform changed (its stamp is `now`); true if the
+    // pose did.
+    bool follow(const GameObject& o, uint64_t now) {
+        if (now == stamp) return false;
         const Pose was = pose;
-        take(o);
+        pose = poseOf(o), stamp = now;
         return pose != was;
     }
+    bool follow(const GameObject& o) { return follow(o, o.transform().changeStamp()); }
 };
 
 glm::vec3 lossyScale(const GameObject& o) {
@@ -199,6 +201,26 @@ Collider* colliderAt(const btCollisionObject* o, int part) {
     if (ch.size() == 1) return ch[0]->collider;
     return part >= 0 && static_cast<size_t>(part) < ch.size() ? ch[static_cast<size_t>(part)]->collider : nullptr;
 }
+
+// Whether every point on the object names the same collider (all but compounds of several).
+bool oneCollider(const btCollisionObject* o) {
+    const auto* m = static_cast<const Member*>(o->getUserPointer());
+    return !m || m->collider || m->body->children.size() <= 1;
+}
+
+// Change stamps of the objects of own entries in turn. Entries of one parent (a field's patches)
+// come one after another, so its chain is walked once for all of them; nothing moves meanwhile.
+struct Stamps {
+    const GameObject* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t of(const GameObject& o) {
+        if (!parent || o.parent() != parent) {
+            parent = o.parent();
+            parentStamp = parent ? parent->transform().changeStamp() : 0;
+        }
+        return std::max(o.transform().localChangeStamp(), parentStamp);
+    }
+};
 
 template <class T>
 void eraseOne(std::vector<T>& v, const T& x) {
@@ -497,8 +519,10 @@ struct BulletWorld::Impl {
             b->held = holds(*b);
             if (b->held) b->heldAt = b->object->getWorldTransform();
         }
+        Stamps stamps;
         for (ColliderEntry* e : own) {
-            if (!e->seen.follow(e->collider->gameObject())) continue;
+            const GameObject& o = e->collider->gameObject();
+            if (!e->seen.follow(o, stamps.of(o))) continue;
             e->object->setWorldTransform(bt(e->seen.pose) * e->shape.offset);
         }
     }
@@ -566,7 +590,8 @@ void BulletWorld::collectContacts(std::vector<Pair>& out) {
     btDispatcher& d = *impl_->world.getDispatcher();
     for (int i = 0; i < d.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *d.getManifoldByIndexInternal(i);
-        for (int k = 0; k < m.getNumContacts(); ++k) {
+        const bool onePair = oneCollider(m.getBody0()) && oneCollider(m.getBody1());
+        for (int k = 0; k < (onePair ? std::min(m.getNumContacts(), 1) : m.getNumContacts()); ++k) {
             const btManifoldPoint& p = m.getContactPoint(k);
             Collider* a = colliderAt(m.getBody0(), p.m_index0);
             Collider* b = colliderAt(m.getBody1(), p.m_index1);

@@ -47,10 +47,9 @@ void callOn(GameObject& target, Collider& self, Collider& other, Report r) {
     }
 }
 
-// To the collider's object and, if different, the object of its body.
-void notify(Collider& self, Collider& other, Report r) {
+// To the collider's object and, if different, the object of its body `rb`.
+void notify(Collider& self, const Rigidbody* rb, Collider& other, Report r) {
     Ref<GameObject> own(&self.gameObject());
-    Rigidbody* rb = self.attachedRigidbody();
     Ref<GameObject> body(rb && &rb->gameObject() != &self.gameObject() ? &rb->gameObject() : nullptr);
     callOn(*own, self, other, r);
     if (GameObject* b = body.get()) callOn(*b, self, other, r);
@@ -107,19 +106,25 @@ void PhysicsWorld::deliver() {
     };
     // A contact needs both colliders running and a body on at least one side. The bodies are looked
     // up once, as the step's pairs are gathered: a pair that counts then is reported while both run.
-    auto counts = [&](const Pair& p) {
-        return running(p) && (resolve(p.a)->attachedRigidbody() || resolve(p.b)->attachedRigidbody());
-    };
-    current_.erase(std::remove_if(current_.begin(), current_.end(), [&](auto& p) { return !counts(p); }),
-                   current_.end());
     std::sort(current_.begin(), current_.end(), order);
+    bodies_.clear();
+    auto kept = current_.begin();
+    for (const Pair& p : current_) {
+        if (!running(p)) continue;
+        const Bodies b{resolve(p.a)->attachedRigidbody(), resolve(p.b)->attachedRigidbody()};
+        if (!b.a && !b.b) continue;
+        *kept++ = p;
+        bodies_.push_back(b);
+    }
+    current_.erase(kept, current_.end());
     // Last step's pairs; both buffers keep their capacity, so a step allocates nothing.
     std::vector<Pair>& before = before_;
     before.swap(touching_);
     touching_.assign(current_.begin(), current_.end());
     std::sort(before.begin(), before.end(), order);
 
-    for (const Pair& p : current_) {
+    for (size_t i = 0; i < current_.size(); ++i) {
+        const Pair& p = current_[i];
         if (!running(p)) continue;
         Collider& a = *resolve(p.a);
         Collider& b = *resolve(p.b);
@@ -128,17 +133,19 @@ void PhysicsWorld::deliver() {
         if (!trigger && was) continue;
         const Report r = trigger ? (was ? Report::Stay : Report::Enter) : Report::CollisionEnter;
         changes_ += r != Report::Stay;
-        notify(a, b, r);
-        if (running(p)) notify(b, a, r);
+        notify(a, bodies_[i].a, b, r);
+        if (running(p)) notify(b, bodies_[i].b, a, r);
     }
     for (const Pair& p : before) {
-        if (std::binary_search(current_.begin(), current_.end(), p, order) || !counts(p)) continue;
+        if (std::binary_search(current_.begin(), current_.end(), p, order) || !running(p)) continue;
         Collider& a = *resolve(p.a);
         Collider& b = *resolve(p.b);
-        if (!a.isTrigger && !b.isTrigger) continue;
+        Rigidbody* ra = a.attachedRigidbody();
+        Rigidbody* rb = b.attachedRigidbody();
+        if ((!ra && !rb) || (!a.isTrigger && !b.isTrigger)) continue;
         ++changes_;
-        notify(a, b, Report::Exit);
-        if (running(p)) notify(b, a, Report::Exit);
+        notify(a, ra, b, Report::Exit);
+        if (running(p)) notify(b, rb, a, Report::Exit);
     }
 }
 

@@ -81,7 +81,12 @@ protected:
 
 private:
     void deliver();
+    struct Bodies {
+        Rigidbody* a;
+        Rigidbody* b;
+    };
     std::vector<Pair> touching_, current_, forced_, before_;
+    std::vector<Bodies> bodies_;  // of current_'s pairs, sides a and b
     uint64_t changes_ = 0;
 };
 
