@@ -4,8 +4,6 @@
 #include <atomic>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/gameobject.h"
 
 namespace eng {
@@ -59,8 +57,13 @@ const Transform* Transform::parentTransform() const {
 }
 
 glm::mat4 Transform::localMatrix() const {
-    return glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-           glm::scale(glm::mat4(1.0f), localScale_);
+    // Translation * rotation * scale, built in place: the rotation's axes scaled, then the offset.
+    glm::mat4 m = glm::mat4_cast(localRotation_);
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = glm::vec4(localPosition_, 1.0f);
+    return m;
 }
 
 glm::mat4 Transform::worldMatrix() const {
