@@ -37,6 +37,8 @@ float throttle(float speed) { return speed < kCruise ? 1500.0f : 0.0f; }
 // differ only by the engine's work around Bullet (moves made by code handed to it, poses and
 // velocities written back, wheels driven, contacts collected and reported). A mirror world built
 // from the same shapes would do the same Bullet work but drift from the played one within steps.
+// Triggers that ride on a body stay where the engine last put them during Bullet's own steps, so
+// the engine's side also carries what Bullet's broadphase spends on moving them.
 //
 // Each working frame gets one extra step, the engine's and Bullet's in turn, so that the machine's
 // load falls on both alike. A Bullet step leaves the engine one step behind, which its next step
