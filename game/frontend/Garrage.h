@@ -1,5 +1,5 @@
 #pragma once
-// The garage panel: one vehicle on show at a time with its specification panel, its price or
+// The garage panel: one vehicle on show at a time with its panel of figures, its price or
 // "Owned", buying with coins or unlocking by rewarded advertisements, and the choice of vehicle.
 
 #include <vector>
