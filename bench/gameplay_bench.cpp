@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -184,11 +186,11 @@ BENCHMARK(FrameTimeTail)->Iterations(1)->Unit(benchmark::kMillisecond);
 size_t drawCalls(eng::Engine& engine) {
     const auto& list = eng::RenderList::of(engine);
     const eng::View view = eng::cameraView(list, 16.0f / 9.0f);
-    auto radius = [](const eng::Mesh& mesh) {
-        float r = -1;
-        if (const auto data = eng::primitiveMesh(mesh.primitive))
-            for (const auto& v : data->vertices) r = std::max(r, glm::length(v.position));
-        return r;
+    std::map<std::string, float, std::less<>> radii;  // by primitive, as the renderer keeps them
+    auto radius = [&](const eng::Mesh& mesh) {
+        auto [it, added] = radii.try_emplace(mesh.primitive, -1.0f);
+        if (const auto data = added ? eng::primitiveMesh(mesh.primitive) : std::nullopt) it->second = data->radius();
+        return it->second;
     };
     return eng::visibleBatches(list, view.projection * view.view, radius).size();
 }

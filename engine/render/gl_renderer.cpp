@@ -157,7 +157,7 @@ const Renderer::GpuMesh& Renderer::gpuMesh(const Mesh& mesh) {
                      mesh.primitive.empty() ? mesh.file : mesh.primitive);
         return g;
     }
-    for (const Vertex& v : data->vertices) g.radius = std::max(g.radius, glm::length(v.position));
+    g.radius = data->radius();
     g.indexCount = static_cast<int32_t>(data->indices.size());
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);

@@ -1,11 +1,18 @@
 #include "engine/render/primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include <glm/gtc/constants.hpp>
 
 namespace eng {
+
+float MeshData::radius() const {
+    float r = -1;
+    for (const Vertex& v : vertices) r = std::max(r, glm::length(v.position));
+    return r;
+}
 
 namespace {
 

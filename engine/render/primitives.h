@@ -21,6 +21,8 @@ struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from outside
     size_t triangles() const { return indices.size() / 3; }
+    // How far its farthest vertex lies from the origin; negative when it has none.
+    float radius() const;
 };
 
 // "cube", "sphere", "cylinder", "plane" (10 x 10, as level floors are laid out) or "quad";
