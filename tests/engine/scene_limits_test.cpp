@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -75,6 +76,40 @@ TEST(SceneLimits, FilesPastTheLimitsAreRefusedWithAMessage) {
         fs::remove(file);
     }
     fs::remove_all(dir);
+}
+
+// A scene or prefab file that is something else (a FIFO nobody writes to, /dev/zero, a folder) is
+// refused by name at once: the build neither waits for a writer nor reads without end.
+TEST(SceneLimits, FilesThatAreNoRegularFilesAreRefusedByName) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "the file is a FIFO, not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "the file is a character device, not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "the file is a folder, not a regular file"},
+    };
+    for (const bool prefab : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (prefab ? " as a prefab" : " as the scene"));
+            std::string pattern = (fs::temp_directory_path() / "furrowline-limits-XXXXXX").string();
+            ASSERT_TRUE(mkdtemp(pattern.data()));
+            const fs::path dir = pattern;
+            fs::create_directories(dir / "scenes");
+            fs::create_directories(dir / "prefabs");
+            const fs::path scene = dir / "scenes" / "Odd.json";
+            if (prefab) std::ofstream(scene) << R"({"objects": [{"prefab": "Odd"}]})";
+            c.make(prefab ? dir / "prefabs" / "Odd.json" : scene);
+            const eng::LoadedScene loaded = eng::buildScene({dir, scene, nullptr});
+            ASSERT_EQ(loaded.problems.errors().size(), 1u);
+            EXPECT_EQ(loaded.problems.errors()[0].message, c.message);
+            EXPECT_THAT(loaded.problems.errors()[0].file, EndsWith(prefab ? "prefabs/Odd.json" : "scenes/Odd.json"));
+            fs::remove_all(dir);
+        }
+    }
 }
 
 }  // namespace
