@@ -1,23 +1,30 @@
 // The furrowline executable: the command line, the headless game and the tools built on it.
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <unistd.h>
 
-#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <new>
+
 #include <spdlog/spdlog.h>
 
 #include "app/automation/script.h"
 #include "app/autoplay.h"
+#include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "app/host.h"
 #include "app/validate.h"
+#include "engine/core/fault.h"
+#include "engine/core/files.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
 #include "app/windowed.h"
 #endif
 
 namespace {
+
+// A script is a page of commands; anything far larger is no script.
+constexpr size_t kMaxScriptBytes = 4 << 20;
 
 // A run's own store folder, removed afterwards unless the caller named one.
 struct TempDir {
@@ -33,23 +40,34 @@ struct TempDir {
     }
 };
 
-int runScriptCommand(const std::string& file, const app::HostOptions& base) {
-    std::string text;
-    if (file == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::cerr << file << ": cannot be read\n";
-            return app::kScriptError;
+// Standard input, within the same bound as a file.
+eng::FileText readStandardInput() {
+    eng::FileText in;
+    char block[4096];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, stdin)) > 0;) {
+        in.text.append(block, n);
+        if (in.text.size() > kMaxScriptBytes) {
+            in.status = eng::FileText::Status::TooLarge;
+            in.error = "is over the limit of " + std::to_string(kMaxScriptBytes) + " bytes";
+            return in;
         }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    in.status = std::ferror(stdin) ? eng::FileText::Status::Unreadable : eng::FileText::Status::Ok;
+    if (!in.ok()) in.error = "cannot be read";
+    return in;
+}
+
+int runScriptCommand(const std::string& file, const app::HostOptions& base) {
+    const eng::FileText script = file == "-" ? readStandardInput() : eng::readRegularFile(file, kMaxScriptBytes);
+    if (!script.ok()) {
+        app::printError("script " + file + ": " + script.error);
+        return app::kExitUsage;
     }
     std::optional<TempDir> temp;
     app::HostOptions options = base;
     if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
     app::Host host(options);
-    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout);
+    return app::runScript(file == "-" ? "<stdin>" : file, script.text, host, std::cout);
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -68,97 +86,46 @@ int runHeadless(const std::string& scene, int frames, const app::HostOptions& op
     return 0;
 }
 
+int run(const app::CommandLine& line) {
+    app::HostOptions options = line.hostOptions();
+    if (*line.script) return runScriptCommand(line.scriptFile, options);
+    if (*line.validate) return app::runValidate(line.validateScenes, line.contentDir, std::cout);
+    if (*line.autoplay) return app::runAutoplayCommand(line.autoLevel, line.autoVehicle, options, std::cout);
+    std::optional<TempDir> temp;
+#if FL_WINDOWED
+    app::WindowedOptions windowed = line.windowed;
+    // The bot's progress is no player's: it plays on a store of its own unless told otherwise.
+    if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
+#endif
+    if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+#if FL_WINDOWED
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!line.headless && !display && line.screenshot.empty())
+        spdlog::warn("no display to open a window on; running headless");
+    if (!line.headless && (display || !line.screenshot.empty())) {
+        windowed.scene = line.scene;
+        if (line.fullscreen) windowed.mode = eng::WindowMode::Fullscreen;
+        if (line.borderless) windowed.mode = eng::WindowMode::Borderless;
+        if (line.inWindow) windowed.mode = eng::WindowMode::Windowed;
+        windowed.size = app::parseSize(line.size);
+        if (!line.screenshot.empty()) windowed.screenshot = line.screenshot;
+        return app::runWindowed(windowed, options);
+    }
+#endif
+    return runHeadless(line.scene, line.frames, options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Furrowline: a tractor farming and driving game"};
-    cli.set_version_flag("--version", "furrowline 0.1.0");
-    bool headless = false;
-    bool verbose = false;
-    int frames = 600;
-    int hashEvery = 0;
-    std::string scene = "Splash";  // the game starts where a player starts it
-    std::string dataDir;
-    std::string fixtures;
-    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
-    cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
-    cli.add_option("--scene", scene, "Scene to start in");
-    cli.add_option("--hash-every", hashEvery, "Headless, scripts, autoplay: print the state digest every N frames")
-        ->check(CLI::PositiveNumber);
-    // An empty name (an unset variable in a caller's script) would be the player's own folder.
-    cli.add_option("--data-dir", dataDir, "Folder of the settings store")
-        ->check([](const std::string& s) { return s.empty() ? "an empty folder name; leave the option out for the default" : ""; });
-    cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
-    cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
-    bool noAnalytics = false;
-    cli.add_flag("--no-analytics", noAnalytics, "Write no analytics events to the data folder");
-#if FL_WINDOWED
-    app::WindowedOptions windowed;
-    std::string size, screenshot;
-    bool fullscreen = false, borderless = false, inWindow = false;
-    auto* full = cli.add_flag("--fullscreen", fullscreen, "Fullscreen, at --size or the saved resolution");
-    auto* border = cli.add_flag("--borderless", borderless, "A borderless window over the whole desktop");
-    cli.add_flag("--windowed", inWindow, "In a window")->excludes(full)->excludes(border);
-    full->excludes(border);
-    cli.add_option("--size", size, "Window size or fullscreen resolution, WxH (e.g. 1280x720)")
-        ->check([](const std::string& s) { return app::parseSize(s) ? "" : "expected WxH, e.g. 1280x720"; });
-    auto* shot = cli.add_option("--screenshot", screenshot, "Take one picture into FILE (PNG) and quit")->type_name("FILE")->excludes(headlessFlag);
-    cli.add_option("--after", windowed.after, "Seconds of the game's frames before the --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
-    auto* botLevel = cli.add_option("--autoplay", windowed.autoplay, "The autopilot plays level N in the window")
-                         ->type_name("N")->check(CLI::Range(0, 24))->excludes(headlessFlag);
-    cli.add_option("--vehicle", windowed.vehicle, "The autopilot's tractor, 0 to 3")->needs(botLevel)->check(CLI::Range(0, 3));
-#endif
-
-    auto* script = cli.add_subcommand("script", "Run an automation script headless");
-    std::string scriptFile;
-    script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
-
-    auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
-    std::vector<std::string> validateScenes;
-    std::string contentDir = FL_CONTENT_DIR;
-    validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
-    validate->add_option("--content", contentDir, "The content folder");
-
-    auto* autoplay = cli.add_subcommand("autoplay", "Let the bot play levels headless and say which it won");
-    int autoLevel = -1, autoVehicle = 0;
-    bool autoAll = false;
-    auto* one = autoplay->add_option("--level", autoLevel, "The level to play, 0 to 24")->check(CLI::Range(0, 24));
-    autoplay->add_flag("--all", autoAll, "Every level, 0 to 24 (the default)")->excludes(one);
-    autoplay->add_option("--vehicle", autoVehicle, "The tractor, 0 to 3")->check(CLI::Range(0, 3));
-
-    CLI11_PARSE(cli, argc, argv);
-    app::setUpLogging(verbose);
-    app::HostOptions options;
-    options.dataDir = dataDir;
-    options.verbose = verbose;
-    options.hashEvery = hashEvery;
-    options.fixtures = fixtures;
-    options.analytics = !noAnalytics;
+    app::CommandLine line;
+    if (const auto code = app::parse(line, argc, argv)) return *code;
+    app::setUpLogging(line.verbose);
     try {
-        if (*script) return runScriptCommand(scriptFile, options);
-        if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
-        if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
-        std::optional<TempDir> temp;
-#if FL_WINDOWED
-        // The bot's progress is no player's: it plays on a store of its own unless told otherwise.
-        if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
-#endif
-        if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
-#if FL_WINDOWED
-        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-        if (!headless && !display && screenshot.empty())
-            spdlog::warn("no display to open a window on; running headless");
-        if (!headless && (display || !screenshot.empty())) {
-            windowed.scene = scene;
-            if (fullscreen) windowed.mode = eng::WindowMode::Fullscreen;
-            if (borderless) windowed.mode = eng::WindowMode::Borderless;
-            if (inWindow) windowed.mode = eng::WindowMode::Windowed;
-            windowed.size = app::parseSize(size);
-            if (!screenshot.empty()) windowed.screenshot = screenshot;
-            return app::runWindowed(windowed, options);
-        }
-#endif
-        return runHeadless(scene, frames, options);
+        return run(line);
+    } catch (const eng::Fatal& e) {
+        app::printError(e.what());
+        return app::kExitCannotRun;
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;
