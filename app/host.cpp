@@ -63,7 +63,8 @@ void registerFixtures(eng::Engine& engine, const std::filesystem::path& root,
 }  // namespace
 
 Host::Host(const HostOptions& options)
-    : store_(std::make_unique<eng::Store>(options.dataDir)),
+    : lock_(options.dataDir),
+      store_(std::make_unique<eng::Store>(options.dataDir)),
       capture_(std::make_shared<LogCapture>()),
       hashEvery_(options.hashEvery) {
     // Scripts read every line, debug ones included; the console keeps its own level.

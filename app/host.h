@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/store/folder_lock.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ class Host {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // Throws eng::Fatal when another game holds the data folder.
     explicit Host(const HostOptions& options);
     ~Host();
 
@@ -49,6 +51,7 @@ public:
     std::vector<std::string> takeLog();
 
 private:
+    eng::FolderLock lock_;  // taken before the store opens, let go after it closes
     std::unique_ptr<eng::Store> store_;
     eng::RecordingPlatform platform_;
     std::shared_ptr<const eng::AssetLibrary> assets_;
