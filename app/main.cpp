@@ -1,5 +1,7 @@
 // The furrowline executable: the command line, the headless game and the tools built on it.
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +24,28 @@
 #endif
 
 namespace {
+
+// Room kept for ending well when memory runs out: given back at the first allocation that fails,
+// so that unwinding, the store's last commit and the one line saying so still find memory; the
+// next failure is std::bad_alloc.
+char* gReserve = nullptr;
+
+void releaseReserve() {
+    if (!gReserve) {
+        std::set_new_handler(nullptr);
+        throw std::bad_alloc();
+    }
+    delete[] gReserve;
+    gReserve = nullptr;
+}
+
+void keepAReserve() {
+    // One heap for all threads: under an address-space limit every thread's own arena would take
+    // 64 MiB of it before holding anything.
+    mallopt(M_ARENA_MAX, 1);
+    gReserve = new char[4 << 20];
+    std::set_new_handler(releaseReserve);
+}
 
 // A script is a page of commands; anything far larger is no script.
 constexpr size_t kMaxScriptBytes = 4 << 20;
@@ -86,6 +110,22 @@ int runHeadless(const std::string& scene, int frames, const app::HostOptions& op
     return 0;
 }
 
+#if FL_WINDOWED
+// The desktop's software OpenGL driver crashes inside context creation when the address space is
+// short (below about 580 MB on a machine of 15 cores, more with more cores, as it starts a thread
+// for each): a window is refused before that, with room to spare.
+constexpr rlim_t kWindowAddressSpaceMb = 1024;
+
+void checkRoomForAWindow() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+    const rlim_t mb = limit.rlim_cur >> 20;
+    if (mb < kWindowAddressSpaceMb)
+        throw eng::Fatal("a window needs " + std::to_string(kWindowAddressSpaceMb) + " MB of address space and this run may have " +
+                         std::to_string(mb) + " MB (ulimit -v); --headless needs far less");
+}
+#endif
+
 int run(const app::CommandLine& line) {
     app::HostOptions options = line.hostOptions();
     if (*line.script) return runScriptCommand(line.scriptFile, options);
@@ -109,6 +149,7 @@ int run(const app::CommandLine& line) {
         if (line.inWindow) windowed.mode = eng::WindowMode::Windowed;
         windowed.size = app::parseSize(line.size);
         if (!line.screenshot.empty()) windowed.screenshot = line.screenshot;
+        checkRoomForAWindow();
         return app::runWindowed(windowed, options);
     }
 #endif
@@ -118,13 +159,17 @@ int run(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::CommandLine line;
-    if (const auto code = app::parse(line, argc, argv)) return *code;
-    app::setUpLogging(line.verbose);
     try {
+        keepAReserve();
+        app::CommandLine line;
+        if (const auto code = app::parse(line, argc, argv)) return *code;
+        app::setUpLogging(line.verbose);
         return run(line);
     } catch (const eng::Fatal& e) {
         app::printError(e.what());
+        return app::kExitCannotRun;
+    } catch (const std::bad_alloc&) {
+        app::printError("out of memory");
         return app::kExitCannotRun;
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());

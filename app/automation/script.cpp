@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -957,6 +958,12 @@ ScriptResult runScript(const std::string& file, const std::string& text, Host& h
         } catch (const Failed& e) {
             out << where << trimmed << ": " << e.what() << "\n";
             return kScriptFailed;
+        } catch (const eng::Fatal& e) {
+            out << where << trimmed << ": " << e.what() << "\n";
+            return kScriptCannotRun;
+        } catch (const std::bad_alloc&) {
+            out << where << trimmed << ": out of memory\n";
+            return kScriptCannotRun;
         } catch (const std::exception& e) {
             out << where << trimmed << ": " << e.what() << "\n";
             return kScriptError;

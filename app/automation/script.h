@@ -10,7 +10,8 @@
 
 namespace app {
 
-enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2 };
+// Cannot run: the game itself could not go on (a scene that cannot be entered, memory run out).
+enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2, kScriptCannotRun = 3 };
 
 // Runs `text` (the contents of `file`, for messages) against `host`. Writes failures and errors
 // as "FILE:LINE: command: message" to `out`.
