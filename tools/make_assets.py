@@ -2,8 +2,9 @@
 """Makes the game's textures (PNG) and sounds (WAV) into content/textures and content/audio.
 
 Everything is drawn or synthesised here, so the files can be rebuilt from this script alone:
-    python3 tools/make_assets.py
+    python3 tools/make_assets.py [--out DIR]
 """
+import argparse
 import math
 import os
 import random
@@ -166,13 +167,16 @@ SOUNDS = {
 
 
 def main():
-    os.makedirs(os.path.join(ROOT, "textures"), exist_ok=True)
-    os.makedirs(os.path.join(ROOT, "audio"), exist_ok=True)
+    parser = argparse.ArgumentParser(description="Makes the game's textures and sounds.")
+    parser.add_argument("--out", default=ROOT, help="the content folder to write (default: the repository's content/)")
+    out = parser.parse_args().out
+    os.makedirs(os.path.join(out, "textures"), exist_ok=True)
+    os.makedirs(os.path.join(out, "audio"), exist_ok=True)
     for name, pixel in TEXTURES.items():
         size = SIZES.get(name, 64)
-        write_png(os.path.join(ROOT, "textures", name + ".png"), size, size, pixel)
+        write_png(os.path.join(out, "textures", name + ".png"), size, size, pixel)
     for name, (seconds, sample) in SOUNDS.items():
-        write_wav(os.path.join(ROOT, "audio", name + ".wav"), seconds, sample)
+        write_wav(os.path.join(out, "audio", name + ".wav"), seconds, sample)
 
 
 if __name__ == "__main__":
