@@ -463,6 +463,40 @@ TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
     }
 }
 
+TEST(Gamepads, SticksAndTriggersAreProportionalPastTheirDeadZones) {
+    using eng::Axis;
+    struct Case {
+        const char* what;
+        glm::vec2 stick;
+        float left, right;
+        float x, y, leftTrigger, rightTrigger;
+    };
+    for (const Case& c : {Case{"resting drift", {0.1f, -0.05f}, 0.03f, 0, 0, 0, 0, 0},
+                          Case{"full travel", {-1, 1}, 1, 1, -1, 1, 1, 1},
+                          Case{"half way", {0.56f, 0}, 0, 0.525f, 0.5f, 0, 0, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        eng::PadState pad;
+        pad.leftStick = c.stick;
+        pad.leftTrigger = c.left;
+        pad.rightTrigger = c.right;
+        eng::Input input;
+        eng::padAxes(input, {&pad});
+        EXPECT_NEAR(input.axis(Axis::LeftStickX), c.x, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::LeftStickY), c.y, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::LeftTrigger), c.leftTrigger, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::RightTrigger), c.rightTrigger, 1e-4f);
+    }
+    // Of two pads the one pushed further steers; none left, nothing is asked.
+    eng::PadState a, b;
+    a.leftStick.x = 0.3f;
+    b.leftStick.x = -0.9f;
+    eng::Input input;
+    eng::padAxes(input, {&a, &b});
+    EXPECT_LT(input.axis(Axis::LeftStickX), -0.8f);
+    eng::padAxes(input, {});
+    EXPECT_EQ(input.axis(Axis::LeftStickX), 0);
+}
+
 TEST(Gamepads, OnlyChangesReachTheInputModel) {
     eng::Input input;
     eng::HeldKeys held;
