@@ -58,7 +58,9 @@ private:
     glm::mat4 viewProjection_{1.0f};                      // of the last frame drawn
 };
 
-// The framebuffer as a PNG file; false (with a warning) when it cannot be written.
+// The framebuffer as a picture file, JPEG when its name ends in .jpg or .jpeg, else PNG; false (with
+// a warning) when it cannot be written.
+inline constexpr int kJpegQuality = 85;
 bool saveScreenshot(const std::filesystem::path& file, glm::ivec2 framebuffer);
 
 }  // namespace eng
