@@ -7,6 +7,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/scenefile/asset_manifest.h"
@@ -82,7 +83,7 @@ Host::Host(const HostOptions& options)
         registerFixtures(*engine_, root, assets_);
     }
     // The build's scenes, but for those a fixture stands in for.
-    const std::filesystem::path content = options.contentDir.empty() ? FL_CONTENT_DIR : options.contentDir;
+    const std::filesystem::path content = contentDir(options.contentDir);
     auto contentAssets = libraryOf(content);
     assetRoots_.push_back(content);
     if (!assets_) assets_ = contentAssets;

@@ -13,7 +13,7 @@ namespace app {
 
 struct HostOptions {
     std::filesystem::path dataDir;     // the store's folder
-    std::filesystem::path contentDir;  // content/ (scenes, prefabs, assets); empty: the source tree's
+    std::filesystem::path contentDir;  // content/ (scenes, prefabs, assets); empty: app::contentDir()'s
     // A folder laid out like content/ whose scenes/*.json are registered by file name, in place of
     // the build's scene of the same name (tests). Its scenes/ folder may be named instead.
     std::filesystem::path fixtures;

@@ -9,6 +9,7 @@
 
 #include "app/automation/script.h"
 #include "app/autoplay.h"
+#include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "app/host.h"
 #include "app/validate.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
     // An empty name (an unset variable in a caller's script) would be the player's own folder.
     cli.add_option("--data-dir", dataDir, "Folder of the settings store")
         ->check([](const std::string& s) { return s.empty() ? "an empty folder name; leave the option out for the default" : ""; });
+    std::string content;
+    cli.add_option("--content", content, "The game's content folder (else $FURROWLINE_CONTENT, else share/furrowline/content beside the executable's folder)")
+        ->type_name("DIR");
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
     bool noAnalytics = false;
@@ -115,9 +119,8 @@ int main(int argc, char** argv) {
 
     auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
     std::vector<std::string> validateScenes;
-    std::string contentDir = FL_CONTENT_DIR;
     validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
-    validate->add_option("--content", contentDir, "The content folder");
+    validate->fallthrough();  // --content after the subcommand, as before it
 
     auto* autoplay = cli.add_subcommand("autoplay", "Let the bot play levels headless and say which it won");
     int autoLevel = -1, autoVehicle = 0;
@@ -133,10 +136,11 @@ int main(int argc, char** argv) {
     options.verbose = verbose;
     options.hashEvery = hashEvery;
     options.fixtures = fixtures;
+    options.contentDir = content;
     options.analytics = !noAnalytics;
     try {
         if (*script) return runScriptCommand(scriptFile, options);
-        if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
+        if (*validate) return app::runValidate(validateScenes, app::contentDir(options.contentDir), std::cout);
         if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
         std::optional<TempDir> temp;
 #if FL_WINDOWED
