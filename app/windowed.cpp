@@ -81,7 +81,7 @@ public:
         : options_(options),
           host_(withPlatform(hostOptions)),
           dataDir_(hostOptions.dataDir),
-          settings_(DisplaySettingsFile::defaultDir()),
+          settings_(defaultConfigDir()),
           window_("Furrowline", wanted(settings_.load())),
           textures_(host_.assetRoots()),
           renderer_(textures_),
