@@ -13,6 +13,7 @@
 #include "app/demo_scene.h"
 #include "app/host.h"
 #include "app/validate.h"
+#include "app/settings_file.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
 #include "app/windowed.h"
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     std::string content;
     cli.add_option("--content", content, "The game's content folder (else $FURROWLINE_CONTENT, else share/furrowline/content beside the executable's folder)")
         ->type_name("DIR");
+    std::string configDir;
+    cli.add_option("--config-dir", configDir, "Folder of the settings files, display.json and controls.json (default: $XDG_CONFIG_HOME/furrowline)")
+        ->type_name("DIR");
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
     bool noAnalytics = false;
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
     options.hashEvery = hashEvery;
     options.fixtures = fixtures;
     options.contentDir = content;
+    options.configDir = configDir;
     options.analytics = !noAnalytics;
     try {
         if (*script) return runScriptCommand(scriptFile, options);
@@ -148,6 +153,7 @@ int main(int argc, char** argv) {
         if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
 #endif
         if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+        if (options.configDir.empty()) options.configDir = app::defaultConfigDir();
 #if FL_WINDOWED
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!headless && !display && screenshot.empty())

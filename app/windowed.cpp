@@ -81,7 +81,7 @@ public:
         : options_(options),
           host_(withPlatform(hostOptions)),
           dataDir_(hostOptions.dataDir),
-          settings_(defaultConfigDir()),
+          settings_(hostOptions.configDir),
           window_("Furrowline", wanted(settings_.load())),
           textures_(host_.assetRoots()),
           renderer_(textures_),
@@ -106,7 +106,7 @@ private:
             const auto now = Clock::now();
             const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
             last = now;
-            if (!tick(dt, [&] { host_.engine().frame(dt); })) return result_;
+            if (!tick(dt, [&] { host_.frame(dt); })) return result_;
         }
     }
 
