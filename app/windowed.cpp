@@ -13,6 +13,7 @@
 #include "app/advert_card.h"
 #include "app/autoplay.h"
 #include "app/display_settings.h"
+#include "engine/render/asset_files.h"
 #include "engine/render/audio_out.h"
 #include "engine/render/desktop_input.h"
 #include "engine/render/gl_renderer.h"
@@ -87,7 +88,9 @@ public:
           renderer_(textures_),
           ui_(window_, textures_),
           audio_(host_.assetRoots()),
-          adverts_(host_.engine()) {}
+          adverts_(host_.engine()) {
+        window_.setIcon(eng::findAssetFile(host_.assetRoots(), "icons/furrowline-64.png"));
+    }
 
     int run() {
         if (options_.autoplay) return autoplay();
