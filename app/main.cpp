@@ -12,6 +12,7 @@
 #include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "app/host.h"
+#include "app/manual.h"
 #include "app/validate.h"
 #include "app/settings_file.h"
 #if FL_WINDOWED
@@ -74,7 +75,9 @@ int runHeadless(const std::string& scene, int frames, const app::HostOptions& op
 
 int main(int argc, char** argv) {
     CLI::App cli{"Furrowline: a tractor farming and driving game"};
-    cli.set_version_flag("--version", "furrowline 0.1.0");
+    cli.set_version_flag("--version", "furrowline " FL_VERSION);
+    bool manual = false;
+    cli.add_flag("--manual", manual, "Print the manual page (roff) and quit");
     bool headless = false;
     bool verbose = false;
     int frames = 600;
@@ -134,6 +137,10 @@ int main(int argc, char** argv) {
     autoplay->add_option("--vehicle", autoVehicle, "The tractor, 0 to 3")->check(CLI::Range(0, 3));
 
     CLI11_PARSE(cli, argc, argv);
+    if (manual) {
+        std::cout << app::manualPage(cli, FL_VERSION);
+        return 0;
+    }
     app::setUpLogging(verbose);
     app::HostOptions options;
     options.dataDir = dataDir;

@@ -13,7 +13,7 @@ constexpr std::string_view kPadNames[] = {
 };
 constexpr std::string_view kPadLabels[] = {
     "A", "B", "X", "Y", "Back", "Start", "D-pad up", "D-pad down", "D-pad left", "D-pad right",
-    "Stick up", "Stick down", "Stick left", "Stick right", "Left trigger", "Right trigger",
+    "Left stick up", "Left stick down", "Left stick left", "Left stick right", "Left trigger", "Right trigger",
 };
 static_assert(std::size(kPadNames) == static_cast<size_t>(PadInput::Count));
 static_assert(std::size(kPadLabels) == static_cast<size_t>(PadInput::Count));
