@@ -3,10 +3,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/core/files.h"
 
 namespace app {
 
@@ -14,6 +17,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// Settings files hold a few short values; anything much larger is not such a file.
+constexpr size_t kMaxBytes = 64 << 10;
 
 fs::path freeName(const fs::path& base) {
     fs::path p = base;
@@ -46,26 +52,35 @@ bool SettingsFile::changedOnDisk() const { return stamp() != seen_; }
 
 void SettingsFile::load(const std::function<bool(const json&)>& read) {
     seen_ = stamp();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    const json j = json::parse(in, nullptr, false);
-    if (!j.is_discarded() && read(j)) return;
-    moveAside();
+    const eng::FileText file = eng::readRegularFile(file_, kMaxBytes);
+    if (file.status == eng::FileText::Status::Missing) return;
+    if (file.status == eng::FileText::Status::Unreadable) {
+        // Neither read nor, since it might be the player's, ever written over.
+        stuck_ = true;
+        spdlog::warn("cannot read {} {}: {}; using the defaults", what_, file_.string(), file.error);
+        return;
+    }
+    if (file.ok()) {
+        const json j = json::parse(file.text, nullptr, false);
+        if (!j.is_discarded() && read(j)) return;
+    }
+    // Damaged, or something else in its place (a folder, a FIFO, a huge file): moved aside alike.
+    moveAside(file.ok() ? "are damaged" : file.error);
     seen_ = stamp();
 }
 
-void SettingsFile::moveAside() {
+void SettingsFile::moveAside(const std::string& why) {
     const auto stampText = std::to_string(std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1));
     const fs::path aside = freeName(file_.string() + ".damaged-" + stampText);
     std::error_code ec;
     fs::rename(file_, aside, ec);
     stuck_ = bool(ec);
     if (ec) {
-        spdlog::warn("{} {} are damaged and cannot be moved aside ({}); using the defaults", what_, file_.string(),
+        spdlog::warn("{} {}: {} and cannot be moved aside ({}); using the defaults", what_, file_.string(), why,
                      ec.message());
     } else {
         movedAside_ = aside;
-        spdlog::warn("{} {} were damaged; moved them to {} and using the defaults", what_, file_.string(), aside.string());
+        spdlog::warn("{} {}: {}; moved to {} and using the defaults", what_, file_.string(), why, aside.string());
     }
 }
 
@@ -74,13 +89,11 @@ void SettingsFile::save(const json& document) {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     const fs::path temp = file_.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        if (!out) {
-            spdlog::warn("cannot write {} to {}", what_, temp.string());
-            return;
-        }
+    std::string error;
+    const eng::FileHandle out = eng::openRegularForWriting(temp, false, error);
+    if (!out || !eng::writeAll(out.get(), document.dump(2) + "\n")) {
+        spdlog::warn("cannot write {} to {}: {}", what_, temp.string(), out ? std::strerror(errno) : error);
+        return;
     }
     fs::rename(temp, file_, ec);
     if (ec) spdlog::warn("cannot save {} to {}: {}", what_, file_.string(), ec.message());

@@ -1,9 +1,9 @@
 #pragma once
 // A small JSON settings file in the player's configuration folder (display.json, controls.json),
 // read as a player may have left it: edited by hand while the game runs, or damaged. A file that
-// cannot be read as its settings is moved aside with a warning, never overwritten, and the
-// defaults apply; saving writes a temporary file and renames it over, so a crash never leaves
-// half a file.
+// cannot be read as its settings, or something other than a regular file in its place, is moved
+// aside with a warning, never overwritten, and the defaults apply; saving writes a temporary file
+// and renames it over, so a crash never leaves half a file.
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +20,8 @@ public:
     SettingsFile(std::filesystem::path file, std::string what);
 
     // Hands the file's document to `read`, which says whether it holds the settings. A file that
-    // is not JSON, or that `read` refuses, is moved aside. Nothing is read when there is no file.
+    // is not JSON, or that `read` refuses, is moved aside. Nothing is read when there is no file,
+    // nor when it cannot be opened (a file that may be the player's is then never written over).
     void load(const std::function<bool(const nlohmann::json&)>& read);
     void save(const nlohmann::json& document);
     // True when the file changed on disk since the last load or save (edited by hand).
@@ -31,7 +32,7 @@ public:
 
 private:
     std::filesystem::file_time_type stamp() const;
-    void moveAside();
+    void moveAside(const std::string& why);
 
     std::filesystem::path file_;
     std::string what_;

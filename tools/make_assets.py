@@ -3,8 +3,9 @@
 its icon at every size the desktop's icon theme asks for into content/icons.
 
 Everything is drawn or synthesised here, so the files can be rebuilt from this script alone:
-    python3 tools/make_assets.py
+    python3 tools/make_assets.py [--out DIR]
 """
+import argparse
 import math
 import os
 import random
@@ -248,16 +249,19 @@ SOUNDS = {
 
 
 def main():
-    os.makedirs(os.path.join(ROOT, "textures"), exist_ok=True)
-    os.makedirs(os.path.join(ROOT, "audio"), exist_ok=True)
+    parser = argparse.ArgumentParser(description="Makes the game's textures, sounds and icon.")
+    parser.add_argument("--out", default=ROOT, help="the content folder to write (default: the repository's content/)")
+    out = parser.parse_args().out
+    os.makedirs(os.path.join(out, "textures"), exist_ok=True)
+    os.makedirs(os.path.join(out, "audio"), exist_ok=True)
     for name, pixel in TEXTURES.items():
         size = SIZES.get(name, 64)
-        write_png(os.path.join(ROOT, "textures", name + ".png"), size, size, pixel)
+        write_png(os.path.join(out, "textures", name + ".png"), size, size, pixel)
     for name, (seconds, sample) in SOUNDS.items():
-        write_wav(os.path.join(ROOT, "audio", name + ".wav"), seconds, sample)
-    os.makedirs(os.path.join(ROOT, "icons"), exist_ok=True)
+        write_wav(os.path.join(out, "audio", name + ".wav"), seconds, sample)
+    os.makedirs(os.path.join(out, "icons"), exist_ok=True)
     for size in ICON_SIZES:
-        write_png(os.path.join(ROOT, "icons", "furrowline-%d.png" % size), size, size, icon(size))
+        write_png(os.path.join(out, "icons", "furrowline-%d.png" % size), size, size, icon(size))
 
 
 if __name__ == "__main__":

@@ -23,6 +23,10 @@ struct PadState {
     bool operator[](PadButton b) const { return buttons[static_cast<size_t>(b)]; }
 };
 
+// A pad's proportional controls past their dead zones, each rescaled so that it still runs from
+// 0 at the zone's edge to full at full travel; of several pads, the one pushed furthest counts.
+void padAxes(Input& input, const std::vector<const PadState*>& pads);
+
 // Keeps the keys that devices hold, and queues into the input model only what changed.
 class HeldKeys {
 public:

@@ -212,12 +212,32 @@ void KeyBindings::tap(Key device, Input& input) {
         if (!held_.holds(g)) input.tapKey(g);
 }
 
+bool KeyBindings::onItsOwnControl(PadInput p) const {
+    for (size_t i = 0; i < defaults_.size(); ++i)
+        if (has(defaults_[i].pad, p)) return has(controls_[i].pad, p);
+    return false;
+}
+
 void KeyBindings::pads(const std::vector<PadState>& pads, Input& input) {
     std::vector<PadInput> on;
-    for (const PadState& pad : pads)
+    std::vector<const PadState*> states;
+    for (const PadState& pad : pads) {
         for (PadInput p : padInputs(pad)) addOnce(on, p);
+        states.push_back(&pad);
+    }
     padInputs_ = std::move(on);
     sync(input);  // also after a change of the bindings under a held key
+    // A stick's direction or a trigger drives in proportion only while it stays on its own
+    // control; moved to another, it is that control's button alone.
+    padAxes(input, states);
+    const auto gate = [&](Axis a, PadInput less, PadInput more) {
+        const float v = input.axis(a);
+        if ((v < 0 && !onItsOwnControl(less)) || (v > 0 && !onItsOwnControl(more))) input.setAxis(a, 0);
+    };
+    gate(Axis::LeftStickX, PadInput::StickLeft, PadInput::StickRight);
+    gate(Axis::LeftStickY, PadInput::StickUp, PadInput::StickDown);
+    gate(Axis::LeftTrigger, PadInput::LeftTrigger, PadInput::LeftTrigger);
+    gate(Axis::RightTrigger, PadInput::RightTrigger, PadInput::RightTrigger);
 }
 
 void KeyBindings::capture(bool on) {

@@ -78,7 +78,7 @@ public:
     void press(Key device, Input& input);
     void release(Key device, Input& input);
     void tap(Key device, Input& input);  // down in the next frame, up in the one after
-    // After the frame's events: what the pads hold.
+    // After the frame's events: what the pads hold, as keys and as proportional axes.
     void pads(const std::vector<PadState>& pads, Input& input);
 
     // Until then the next device key pressed is taken, not passed to the game (to rebind it).
@@ -90,6 +90,7 @@ private:
     std::vector<Key> gameKeys(Key device) const;
     std::vector<Key> gameKeys(PadInput p) const;
     bool readByDefault(Key k) const;
+    bool onItsOwnControl(PadInput p) const;
     bool take(Key device);
     void sync(Input& input);
 

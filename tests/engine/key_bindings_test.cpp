@@ -19,6 +19,7 @@ std::vector<eng::Control> controls() {
         {"left", "Left", Key::A, {Key::A, Key::Left}, {P::DpadLeft, P::StickLeft}},
         {"handbrake", "Handbrake", Key::Space, {Key::Space}, {P::A}},
         {"door", "Get in or out", Key::E, {Key::E}, {P::X}},
+        {"right", "Right", Key::D, {Key::D, Key::Right}, {P::DpadRight, P::StickRight}},
     };
 }
 
@@ -187,6 +188,31 @@ TEST_F(Bindings, APadInputMovedToAnotherControlPressesThatOne) {
     input.beginFrame();
     EXPECT_TRUE(input.key(Key::E));
     EXPECT_FALSE(input.key(Key::W));
+}
+
+// A stick's direction or a trigger drives in proportion only on its own control: moved to another
+// (or to none) it must not still steer through the axes that the driving reads.
+TEST_F(Bindings, PadAxesDriveOnlyWhileTheirInputsStayOnTheirOwnControls) {
+    eng::PadState pad;
+    pad.leftStick = {-1, -1};
+    pad.rightTrigger = 1;
+    bindings.pads({pad}, input);
+    EXPECT_LT(input.axis(eng::Axis::LeftStickX), -0.9f);
+    EXPECT_LT(input.axis(eng::Axis::LeftStickY), -0.9f);
+    EXPECT_GT(input.axis(eng::Axis::RightTrigger), 0.9f);
+
+    auto c = controls();
+    c[2].pad = {P::DpadLeft};              // the stick's left given away
+    c[0].pad = {P::DpadUp, P::StickUp};    // the right trigger given away
+    c[4].pad = {P::X, P::RightTrigger};    // ...to the door
+    ASSERT_TRUE(bindings.set(c));
+    bindings.pads({pad}, input);
+    EXPECT_EQ(input.axis(eng::Axis::LeftStickX), 0);
+    EXPECT_LT(input.axis(eng::Axis::LeftStickY), -0.9f) << "stick up stayed on forward";
+    EXPECT_EQ(input.axis(eng::Axis::RightTrigger), 0);
+    pad.leftStick = {1, 0};  // the other half of the same stick is still its own
+    bindings.pads({pad}, input);
+    EXPECT_GT(input.axis(eng::Axis::LeftStickX), 0.9f);
 }
 
 TEST(KeyNames, LabelsAndFileNames) {

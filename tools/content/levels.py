@@ -1,0 +1,141 @@
+"""The 25 levels: each level's route, field or parking zone, hazards, environment and props.
+`layout` says where things lie; `level_group`, `environment` and `level_props` build the objects
+the gameplay scene holds per level."""
+import math
+
+from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
+from .helpers import comp, mesh, obj, ref
+
+
+def crop_of(L):
+    return CROPS[L // 5]
+
+
+def implement_of(L):
+    return IMPLEMENTS[L % 5][0]
+
+
+def objective(L):
+    crop = crop_of(L)[0].lower()
+    if L in HAULING:
+        return "Hitch the trailer of %s bales, carry it past the traffic and park it in the green zone." % crop
+    verb = {"Plough": "Plough", "Seeder": "Sow", "Sprayer": "Spray", "Harvester": "Harvest"}[implement_of(L)]
+    return "Follow the checkpoints to the %s field, lower the %s and %s every patch." % (
+        crop, implement_of(L).lower(), verb.lower())
+
+
+def layout(L):
+    """Where a level's route, field or parking lie; each level bends its road its own way."""
+    bend = [-8, 6, -4, 10, 0][L % 5] * (1 if (L // 5) % 2 == 0 else -1)
+    if L in HAULING:
+        return dict(route=[(0, 20), (bend * 0.5, 48), (bend, 70)], trailer=(bend * 0.25, 36), park=(bend, 96),
+                    traffic_z=83)
+    cols = 4 + (L % 2)
+    rows = 5 + (L // 5) % 3
+    fx = bend * 1.5
+    return dict(route=[(0, 20), (bend, 40)], park=(fx, 52), field=(fx, 58), cols=cols, rows=rows)
+
+
+def checkpoint(i, x, z, heading=0):
+    return {"prefab": "Checkpoint", "name": "CP%d" % i, "position": [x, 0, z], "rotation": [0, heading, 0]}
+
+
+def level_group(L):
+    lay = layout(L)
+    route = [checkpoint(i, x, z) for i, (x, z) in enumerate(lay["route"])]
+    px, pz = lay["park"]
+    children = []
+    if L in HAULING:
+        route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
+                                         comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
+                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8))],
+                         tag="parkingg", position=[px, 0, pz]))
+        tx, tz = lay["trailer"]
+        children.append({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
+                         "rotation": [0, 180, 0]})
+        tzz = lay["traffic_z"]
+        children.append(obj("Traffic", children=[
+            {"prefab": "TrafficCar", "name": "Car", "position": [-30, 0, tzz], "rotation": [0, 90, 0],
+             "components": [comp("PathMover", waypoints=[ref("/Levels/Level%d/Traffic/W0" % L),
+                                                          ref("/Levels/Level%d/Traffic/W1" % L)],
+                                 speed=5, loopType=2, faceForward=True), comp("Traffic")]},
+            obj("W0", position=[-30, 0, tzz]), obj("W1", position=[30, 0, tzz])]))
+        for side in (-1, 1):
+            for k, z in enumerate((28, 58)):
+                children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
+                                 "position": [px * z / 96 + side * 9, 0, z], "rotation": [0, 90, 0]})
+    else:
+        route.append(obj("FieldGate", [], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
+                         tag="parkingg", position=[px, 0, pz]))
+        children.append(field(L, lay))
+    children.insert(0, obj("Route", children=route))
+    # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
+    # They lie on the side away from the field, clear of the headland turns.
+    side = 1 if lay["park"][0] <= 0 else -1
+    children.append({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]})
+    children.append({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]})
+    return obj("Level%d" % L, children=children, active=False)
+
+
+def field(L, lay):
+    fx, fz = lay["field"]
+    cols, rows = lay["cols"], lay["rows"]
+    crop, _ = crop_of(L)
+    kind = implement_of(L)
+    worked = {"Plough": "SoilWorked", "Seeder": "SoilWorked", "Sprayer": "Sprayed", "Harvester": "Stubble"}[kind]
+    x0 = fx - (cols - 1) * PATCH / 2
+    patches = []
+    for r in range(rows):
+        for c in range(cols):
+            p = {"prefab": "Patch", "name": "Patch%d" % len(patches),
+                 "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH],
+                 "overrides": {"": {"MeshRenderer.material": worked}}}
+            patches.append(p)
+    width, depth = cols * PATCH, rows * PATCH
+    return obj("Field", children=[
+        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="SoilSeeded")], patches),
+        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2, 3, depth + 2], center=[0, 1.5, 0]),
+                            comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
+        mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
+             (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10)),
+    ])
+
+
+def environment(L):
+    lay = layout(L)
+    pts = [(0, -10)] + lay["route"] + [lay["park"]]
+    road = []
+    for i in range(len(pts) - 1):
+        (ax, az), (bx, bz) = pts[i], pts[i + 1]
+        length = math.hypot(bx - ax, bz - az)
+        heading = math.degrees(math.atan2(bx - ax, bz - az))
+        road.append(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2), (0.6, 1, length / 10),
+                         rotation=(0, heading, 0)))
+    trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
+             for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
+                                         (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
+    return obj("Env%d" % L, children=[
+        obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
+            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40))], tag="ground"),
+        obj("RoadSurface", [comp("LevelFail")], road, tag="road"),
+        obj("Barn", children=[mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
+                              mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),
+        obj("Windmill", children=[mesh("Cylinder", "Steel", "Mast", (24, 5, -8), (0.5, 5, 0.5)),
+                                  obj("Rotor", [comp("rotating", zAngle=1.5, is_self=True)],
+                                      [mesh("Cube", "Steel", "Blade", (0, 0, 0), (8, 0.4, 0.1)),
+                                       mesh("Cube", "Steel", "Blade2", (0, 0, 0), (0.4, 8, 0.1))],
+                                      position=[24, 10, -8.4])]),
+    ] + trees, active=False)
+
+
+def level_props(L):
+    """The level's own props: the implement its field needs, shown on each tractor a moment after the
+    level opens (Clambtn reveals it), and a hay stack by the road."""
+    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6))]
+    if L not in HAULING:
+        kind = implement_of(L)
+        kids.append(obj("Implement", children=[
+            obj("ForTractor%d" % v, [comp("Clambtn", Clam=ref("/Vehicles/Tractor%d/Implements/%s" % (v, kind)))])
+            for v in range(VEHICLES)]))
+    return obj("Props%d" % L, children=kids, active=False)
+

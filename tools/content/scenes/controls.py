@@ -1,0 +1,56 @@
+"""The driving controls of the HUD: the touch buttons and the steering wheel (the vehicle package's
+two schemes), the implement, the handbrake, the gear switch, the control switch, reset and horn."""
+from ..facts import VEHICLES
+from ..helpers import bind, button, comp, image, label, obj, rect, ref
+
+
+def driving_controls():
+    drive = "/HUD/Driving"
+    # Actions of the on-screen driving buttons: 0 throttle, 1 reverse/brake, 2 left, 3 right.
+    pedal = lambda action: [comp("DriveButton", action=action)]
+    touch = obj("TouchControls", [rect(stretch=True)], [
+        button("Left", "<", [], anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
+        button("Right", ">", [], anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
+        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160),
+               down=[bind(drive + "/TouchControls/Throttle", "Sound", "OnPressed")],
+               up=[bind(drive + "/TouchControls/Throttle", "Sound", "OnReleased")],
+               extra=[comp("Sound", obj=ref("/EngineSound"))] + pedal(0)),
+        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
+    ])
+    wheel = obj("WheelControls", [rect(stretch=True)], [
+        image("SteeringWheel", "Steering", anchor=(0, 0), pos=(180, 160), size=(240, 240),
+              extra=[comp("Dial", maxAngle=270, returnSpeed=540), comp("SteeringWheel")]),
+        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160), extra=pedal(0)),
+        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
+    ], active=False)
+    driving = obj("Driving", [rect(stretch=True),
+                              comp("DrivingControls", schemes=[ref(drive + "/TouchControls"), None,
+                                                               ref(drive + "/WheelControls"), None]),
+                              comp("BtnsController", btnUp=ref(drive + "/ImplementUp"),
+                                   btnDown=ref(drive + "/ImplementDown"), machineDownStatus=False,
+                                   machines=[ref("/Vehicles/Tractor%d/WorkEffects" % v) for v in range(VEHICLES)])], [
+        touch, wheel,
+        button("ImplementDown", "Lower", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
+               pos=(-110, -10), size=(160, 70)),
+        button("ImplementUp", "Raise", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
+               pos=(-110, -10), size=(160, 70), active=False),
+        button("Handbrake", "P", [], anchor=(1, 0), pos=(-400, 90), size=(90, 90),
+               down=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_down")],
+               up=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_up")], extra=[comp("HANDBREAK")]),
+        obj("Gear", [rect(anchor=(1, 0), size=(60, 200), pos=(-520, 130)), comp("Image", sprite="Panel"),
+                     comp("Scrollbar", value=0, onValueChanged=[bind(drive + "/Gear", "GearSlider", "ValueChanged")]),
+                     comp("GearSlider", sb=ref(drive + "/Gear"), D=ref(drive + "/Gear/D"), R=ref(drive + "/Gear/R"),
+                          P=ref(drive + "/Gear/P"))], [
+            label("D", "D", pos=(0, 70), size=(60, 50), font=30, color="#60ff60"),
+            label("R", "R", pos=(0, -70), size=(60, 50), font=30, color="#ff6060", active=False),
+            label("P", "P", pos=(0, 0), size=(60, 50), font=30, active=False)]),
+        button("ControlSwitch", "", [bind(drive + "/ControlSwitch", "ChangeControls", "ChangeControlsBtn")],
+               anchor=(0, 1), pos=(320, -60), size=(80, 80), sprite="Steering",
+               extra=[comp("ChangeControls", controlChanger=ref(drive + "/ControlSwitch"), arrows="Arrow",
+                           steering="Steering")]),
+        button("ResetButton", "Reset", [bind("/Vehicles/Tractor%d" % v, "forReSpawn", "resetPos") for v in
+                                        range(VEHICLES)], anchor=(0, 1), pos=(450, -60), size=(120, 70), active=False),
+        obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
+            [button("Honk", "Honk", [], size=(90, 90), active=False)]),
+    ], active=False)
+    return driving
