@@ -2,6 +2,7 @@
 from ..facts import PRICES, SPEC, VEHICLES
 from ..helpers import bar, bind, button, comp, image, label, mesh, obj, rect, ref
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
+from .rewards import ask_for_advert, more_coins
 
 
 def garage_panel():
@@ -34,8 +35,8 @@ def garage_panel():
             label("AdsCount", "", pos=(0, 60), font=28),
             bar("FillBar", pos=(0, 10)),
             button("Coins", "Buy with coins", [bind(g, "Garrage", "Buy")], pos=(-150, -90), size=(260, 80)),
-            button("WatchAd", "Watch an ad", [bind("/Rewards", "IdSetter", "GetId", 1)], pos=(150, -90),
-                   size=(260, 80)),
+            button("WatchAd", "Watch an ad", ask_for_advert(1), pos=(150, -90), size=(260, 80)),
+            more_coins(g + "/Popup", (0, -155)),
             button("Close", "X", [bind(g, "Garrage", "backbtnpressedpopscreen")], pos=(290, 150), size=(60, 60)),
         ]),
         label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", active=False),
