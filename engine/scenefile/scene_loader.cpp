@@ -18,6 +18,10 @@ namespace {
 constexpr int kMaxDepth = 128;
 // Progress is reported every so many objects: each report wakes the waiting main thread.
 constexpr size_t kProgressStep = 64;
+// Prefabs that nest prefabs multiply: a few small files can ask for millions of objects. The
+// largest real scene has about 5,000 objects.
+constexpr size_t kMaxObjects = 100'000;
+constexpr size_t kMaxComponents = 400'000;
 
 using Children = std::vector<std::unique_ptr<GameObject>>;
 
@@ -180,9 +184,20 @@ private:
             opt_.progress->set(static_cast<float>(built_) / static_cast<float>(total_));
     }
 
+    // Counts one more of `count`; past `limit` the build stops, reported once where it crossed.
+    bool withinLimit(size_t& count, size_t limit, const char* what, const Where& w, const Scope& scope) {
+        if (full_) return false;
+        if (++count <= limit) return true;
+        full_ = true;
+        scope.problems.error(w, "the scene has more than " + std::to_string(limit) + " " + what +
+                                    " with its prefabs expanded; the rest is not built");
+        return false;
+    }
+
     // ---- objects
 
     std::unique_ptr<GameObject> object(const Json& j, const Where& w, Scope& scope, int depth) {
+        if (full_) return nullptr;
         if (depth > kMaxDepth) return scope.problems.error(w, "objects are nested more than 128 deep"), nullptr;
         if (!expectObject(j, w, scope.problems, "a scene object")) return nullptr;
         if (&scope == scene_) {
@@ -193,6 +208,7 @@ private:
     }
 
     std::unique_ptr<GameObject> plainObject(const Json& j, const Where& w, Scope& scope, int depth) {
+        if (!withinLimit(objects_, kMaxObjects, "objects", w, scope)) return nullptr;
         auto o = std::make_unique<GameObject>();
         if (opt_.recordOrigins) out_.origins[o.get()] = origin_;
         if (!member(j, "name")) scope.problems.error(w, "missing \"name\"");
@@ -336,6 +352,7 @@ private:
         const TypeInfo* type = TypeRegistry::get().find(typeName->get_ref<const std::string&>());
         if (!type) return scope.problems.error(w / "type", "unknown component type " + inQuotes(typeName->get_ref<const std::string&>()));
         if (!type->create) return scope.problems.error(w / "type", type->name + " cannot be made from a scene file");
+        if (!withinLimit(components_, kMaxComponents, "components", w, scope)) return;
         Component& c = o.addComponent(type->create());
         std::vector<std::pair<const FieldInfo*, const Json*>> given;
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -492,6 +509,7 @@ private:
     }
 
     void resolveAll() {
+        if (full_) return;  // references into what was never built would only repeat the limit
         std::vector<Link> links;
         for (const PendingRef& p : pending_) resolve(p, links);
         if (!links.empty())
@@ -550,6 +568,8 @@ private:
     std::vector<PendingRef> pending_;
     std::string origin_;
     size_t total_ = 0, built_ = 0;
+    size_t objects_ = 0, components_ = 0;  // made so far, prefabs' included
+    bool full_ = false;                    // a limit was crossed: nothing more is built
 };
 }  // namespace
 
