@@ -232,6 +232,15 @@ def notes(seq, step, decay=6.0):
     return sample
 
 
+def jingle(seq, step, seconds, decay):
+    """The notes one after another, the last held to the end and faded out at it."""
+    def sample(t):
+        i = min(int(t / step), len(seq) - 1)
+        local = t - i * step
+        return 0.4 * math.sin(2 * math.pi * seq[i] * t) * math.exp(-local * decay) * min(1.0, (seconds - t) / 0.05)
+    return sample
+
+
 rng = random.Random(42)
 HISS = [rng.uniform(-1, 1) for _ in range(RATE)]
 
@@ -240,7 +249,8 @@ SOUNDS = {
     "tick": (0.04, tone(2400, 120)),
     "door": (0.6, lambda t: 0.6 * HISS[int(t * RATE) % RATE] * math.exp(-t * 8) + tone(90, 5)(t) * 0.5),
     "footstep": (0.15, lambda t: 0.7 * HISS[int(t * RATE) % RATE] * math.exp(-t * 30)),
-    "success": (1.2, notes([523, 659, 784, 1047], 0.3, 4)),
+    # Over before the game pauses the sound with the success dialog, a second after the win.
+    "success": (0.9, jingle([523, 659, 784, 1047], 0.18, 0.9, 4)),
     "failure": (1.2, notes([392, 330, 262, 196], 0.3, 4)),
     "engine": (1.0, lambda t: 0.35 * math.sin(2 * math.pi * 55 * t) * (0.7 + 0.3 * math.sin(2 * math.pi * 9 * t))),
     "menu_music": (6.0, notes([262, 330, 392, 330, 294, 349, 440, 349], 0.375, 3)),
