@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +16,7 @@
 #include "app/validate.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
+#include "app/pictures.h"
 #include "app/windowed.h"
 #endif
 
@@ -33,7 +36,13 @@ struct TempDir {
     }
 };
 
-int runScriptCommand(const std::string& file, const app::HostOptions& base) {
+// Where a script's pictures go, and the window's size for them.
+struct PictureOptions {
+    std::string dir;
+    std::optional<std::pair<int, int>> size;
+};
+
+int runScriptCommand(const std::string& file, const app::HostOptions& base, const PictureOptions& pictures) {
     std::string text;
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
@@ -49,7 +58,14 @@ int runScriptCommand(const std::string& file, const app::HostOptions& base) {
     app::HostOptions options = base;
     if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
     app::Host host(options);
-    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout);
+    std::unique_ptr<app::PictureTaker> window;
+#if FL_WINDOWED
+    if (!pictures.dir.empty())
+        window = std::make_unique<app::PictureWindow>(host, pictures.dir, pictures.size.value_or(std::pair{1280, 720}));
+#else
+    if (!pictures.dir.empty()) throw std::runtime_error("this build has no window to take pictures in");
+#endif
+    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout, window.get());
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -112,6 +128,10 @@ int main(int argc, char** argv) {
     auto* script = cli.add_subcommand("script", "Run an automation script headless");
     std::string scriptFile;
     script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
+    PictureOptions pictures;
+    script->add_option("--pictures", pictures.dir, "Draw the script's pictures in a window (--size) and save them into DIR")
+        ->type_name("DIR");
+    script->fallthrough();  // --size and the like may follow the script's name
 
     auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
     std::vector<std::string> validateScenes;
@@ -135,7 +155,10 @@ int main(int argc, char** argv) {
     options.fixtures = fixtures;
     options.analytics = !noAnalytics;
     try {
-        if (*script) return runScriptCommand(scriptFile, options);
+#if FL_WINDOWED
+        pictures.size = app::parseSize(size);
+#endif
+        if (*script) return runScriptCommand(scriptFile, options, pictures);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
         if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
         std::optional<TempDir> temp;
