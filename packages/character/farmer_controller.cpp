@@ -43,11 +43,32 @@ void FarmerController::onEnable() {
     body_->setKinematic(true);
     fallSpeed_ = 0;
     gaitShown_ = false;
+    climbFrom_ = nullptr;
+}
+
+void FarmerController::Climb(eng::GameObject* from) {
+    if (!from || isClimbing()) return;
+    climbFrom_ = from;
+    climbStart_ = transform().position();
+    climbTurn_ = transform().rotation();
+    climbTime_ = 0;
+    onClimb.invoke(engine());
+}
+
+// Eased onto the spot the climb starts from, turned its way; the motion does the climbing.
+void FarmerController::stepToClimb(float dt) {
+    const eng::Transform& to = climbFrom_->transform();
+    climbTime_ += dt;
+    const float t = stepToTime > 0 ? std::min(1.0f, climbTime_ / stepToTime) : 1.0f;
+    const float eased = t * t * (3 - 2 * t);
+    transform().setPosition(glm::mix(climbStart_, to.position(), eased));
+    transform().setRotation(glm::slerp(climbTurn_, to.rotation(), eased));
 }
 
 void FarmerController::onUpdate() {
     const float dt = engine().time().deltaTime;
     if (dt <= 0) return;
+    if (isClimbing()) return stepToClimb(dt);
     const WalkInput in = readInput(engine().input());
     // Running is forwards only; turning on the spot is stepping round, a walk.
     const bool running = in.run && in.z > 0;
@@ -109,6 +130,9 @@ ENG_REGISTER(FarmerController) {
     t.field("onStand", &FarmerController::onStand);
     t.field("onWalk", &FarmerController::onWalk);
     t.field("onRun", &FarmerController::onRun);
+    t.field("stepToTime", &FarmerController::stepToTime);
+    t.field("onClimb", &FarmerController::onClimb);
+    t.handler("Climb", &FarmerController::Climb);
 }
 
 }  // namespace pkg

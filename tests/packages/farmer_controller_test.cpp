@@ -22,6 +22,7 @@ public:
     void Stand() { gaits.push_back("stand"); }
     void Walk() { gaits.push_back("walk"); }
     void Run() { gaits.push_back("run"); }
+    void Climb() { gaits.push_back("climb"); }
 };
 
 }  // namespace
@@ -30,6 +31,7 @@ ENG_REGISTER(GaitRecorder) {
     t.handler("Stand", &GaitRecorder::Stand);
     t.handler("Walk", &GaitRecorder::Walk);
     t.handler("Run", &GaitRecorder::Run);
+    t.handler("Climb", &GaitRecorder::Climb);
 }
 
 namespace {
@@ -62,6 +64,7 @@ protected:
         bindTo(controller->onStand, "Stand");
         bindTo(controller->onWalk, "Walk");
         bindTo(controller->onRun, "Run");
+        bindTo(controller->onClimb, "Climb");
         farmer->setActive(true);
     }
     void TearDown() override { FarmerController::setScriptedInput({}); }
@@ -105,6 +108,26 @@ TEST_F(FarmerGait, TurningOnTheSpotIsAWalkAndTheFirstFrameAfterAnEnableRaisesIts
     farmer->setActive(true);
     ahead({1, 0, false}, 0.1f);
     EXPECT_EQ(gaits, (std::vector<std::string>{"walk", "walk"})) << "so that a motion restarted with him matches";
+}
+
+TEST_F(FarmerGait, ToldToClimbHeStepsToThePlaceAndTurnsItsWayWhateverTheWalkerAsks) {
+    ahead({0, 1, false}, 0.5f);
+    GameObject& step = engine.createObject("Step");
+    step.transform().setPosition({1, 0, 3});
+    step.transform().setEulerAngles({0, 90, 0});
+    controller->Climb(&step);
+    controller->Climb(&step);
+    EXPECT_EQ(gaits, (std::vector<std::string>{"walk", "climb"})) << "once";
+    ahead({0, 1, true}, controller->stepToTime + 0.05f);
+    EXPECT_LT(glm::length(farmer->transform().position() - step.transform().position()), 1e-3f);
+    EXPECT_NEAR(farmer->transform().forward().x, 1, 1e-3f);
+    ahead({1, 1, true}, 1);
+    EXPECT_LT(glm::length(farmer->transform().position() - step.transform().position()), 1e-3f) << "he stays for the climb";
+    EXPECT_EQ(gaits.back(), "climb") << "and raises no gait while climbing";
+    controller->Climb(nullptr);
+    farmer->setActive(false);
+    farmer->setActive(true);
+    EXPECT_FALSE(controller->isClimbing()) << "back on foot when he comes back";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 """The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), and the
 advertising ids."""
+from . import meshes
 from .facts import CROPS, TRACTOR_PAINT
 from .helpers import write
+from .models import farmer
 
 
 def manifests():
@@ -23,7 +25,9 @@ def manifests():
         "SoilSeeded": {"color": "#ffffff", "texture": tex("soil_seeded")},
         "Sprayed": {"color": "#7ec850"},
         "Stubble": {"color": "#c8a850"},
-        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"}, "Glass": {"color": "#9fd0ef"},
+        # Models carry their paints in their vertices; glass is drawn apart, see-through.
+        "Painted": {"color": "#ffffff"}, "Glass": {"color": "#b8dcf0a0"},
+        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"},
         "Skin": {"color": "#e0b090"}, "Denim": {"color": "#3050a0"}, "Shirt": {"color": "#c03030"},
         "Straw": {"color": "#e8c860"}, "Wood": {"color": "#8a5a30"}, "Hazard": {"color": "#ff6020"},
         "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"}, "Spray": {"color": "#c0e8ff"},
@@ -38,9 +42,10 @@ def manifests():
     world = {
         "materials": materials,
         "meshes": {"Cube": {"primitive": "cube"}, "Sphere": {"primitive": "sphere"},
-                   "Cylinder": {"primitive": "cylinder"}, "Plane": {"primitive": "plane"}, "Quad": {"primitive": "quad"}},
-        "clips": {"HeartLoss": {"length": 0.5, "tracks": [{"property": "scale", "keys": [
-            {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}},
+                   "Cylinder": {"primitive": "cylinder"}, "Plane": {"primitive": "plane"}, "Quad": {"primitive": "quad"},
+                   **meshes.manifest()},
+        "clips": dict(farmer.clips(), HeartLoss={"length": 0.5, "tracks": [{"property": "scale", "keys": [
+            {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}),
     }
     audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": length} for name, file, length in [
         ("Click", "click", 0.08), ("Tick", "tick", 0.04), ("Door", "door", 0.6), ("Footstep", "footstep", 0.15),

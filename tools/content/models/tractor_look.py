@@ -207,6 +207,12 @@ def glass_mesh(v):
     return merge(*panes)
 
 
+def seat(v):
+    """The top of the driver's seat, where he sits."""
+    d = layout(v)
+    return (0, d["yc0"] + 0.48, d["zr"] - 0.1)
+
+
 def tyre_sizes(v):
     """The tyre meshes' scales: rear and front (width, radius, radius)."""
     d = layout(v)
