@@ -53,7 +53,7 @@ def tractor_prefab(v):
         # 2: the wheels the vehicle rides on
         obj("Wheels", children=wheels),
         # 3: the implements, one of which a field level shows
-        obj("Implements", children=[implement(k, t, v) for k, t in IMPLEMENTS]),
+        obj("Implements", children=[implement(k, t, v, MODEL_LIFT) for k, t in IMPLEMENTS]),
         # 4, 5, 6: drawbar, trailer, chains; shown by the hitch
         mesh("Cube", "Steel", "Drawbar", (0, 0.7, -L * 0.5 - 0.7), (0.2, 0.15, 1.4), active=False),
         trailer(v),

@@ -54,6 +54,14 @@ def front_tyre(rim):
     return merge(_carcass(rim, 16, (0.62, 0.44), 0.34, 0.3, 4), _lugs(16, 0.42, 0.08, 0.05, 30, 0.2))
 
 
+def small_wheel(rim="#d0d0d0", segments=12):
+    """An implement's land wheel: a plain tyre and a flat hub, light enough to have many of."""
+    def paint(s, e):
+        return RUBBER if e < 2 else rim
+    top = lathe([(0.96, 0.0), (0.96, 0.4), (0.82, 0.5), (0.55, 0.45), (0.5, 0.3), (0.0, 0.32)], paint, segments)
+    return merge(top, top.scaled(1, -1, 1)).turned(z=-90)
+
+
 def road_tyre(rim="#b0b0b0"):
     """A car's or trailer's tyre: smooth, with a plain wheel."""
     return _carcass(rim, 16, (0.7, 0.44), 0.38, 0.3, 0)
