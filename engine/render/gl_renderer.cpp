@@ -443,7 +443,11 @@ bool saveScreenshot(const std::filesystem::path& file, glm::ivec2 framebuffer) {
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // the picture, not the blend alpha
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(file.c_str(), framebuffer.x, framebuffer.y, 4, flipped.data(), framebuffer.x * 4)) {
+    // JPEG for pictures kept in bulk (a tenth of the size), PNG otherwise.
+    const std::string ext = file.extension().string();
+    const bool jpeg = ext == ".jpg" || ext == ".jpeg";
+    if (jpeg ? !stbi_write_jpg(file.c_str(), framebuffer.x, framebuffer.y, 4, flipped.data(), kJpegQuality)
+             : !stbi_write_png(file.c_str(), framebuffer.x, framebuffer.y, 4, flipped.data(), framebuffer.x * 4)) {
         spdlog::warn("cannot write the screenshot {}", file.string());
         return false;
     }

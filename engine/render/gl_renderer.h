@@ -76,7 +76,9 @@ private:
     FramePlan plan_;  // kept, so its buffers are reused frame after frame
 };
 
-// The framebuffer as a PNG file; false (with a warning) when it cannot be written.
+// The framebuffer as a picture file, JPEG when its name ends in .jpg or .jpeg, else PNG; false (with
+// a warning) when it cannot be written.
+inline constexpr int kJpegQuality = 85;
 bool saveScreenshot(const std::filesystem::path& file, glm::ivec2 framebuffer);
 
 }  // namespace eng

@@ -164,7 +164,8 @@ std::vector<fs::path> jsonFilesIn(const fs::path& dir) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+        // Whatever its kind: reading one that is no regular file reports it by name.
+        if (it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -438,32 +438,38 @@ TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
 
 // ---------------------------------------------------------------- gamepads and asset files
 
-TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
-    using eng::Key;
-    using eng::PadButton;
+TEST(Gamepads, SticksAndTriggersAreProportionalPastTheirDeadZones) {
+    using eng::Axis;
     struct Case {
         const char* what;
-        std::function<void(eng::PadState&)> set;
-        std::vector<Key> keys;
+        glm::vec2 stick;
+        float left, right;
+        float x, y, leftTrigger, rightTrigger;
     };
-    const std::vector<Case> cases = {
-        {"resting", [](eng::PadState&) {}, {}},
-        {"stick drift", [](eng::PadState& p) { p.leftStick = {0.2f, -0.3f}; }, {}},
-        {"stick up and left", [](eng::PadState& p) { p.leftStick = {-0.8f, -0.9f}; }, {Key::Up, Key::Left}},
-        {"stick down right", [](eng::PadState& p) { p.leftStick = {0.5f, 0.5f}; }, {Key::Down, Key::Right}},
-        {"throttle and d-pad up", [](eng::PadState& p) { p.rightTrigger = 1; p[PadButton::DpadUp] = true; }, {Key::Up}},
-        {"brake", [](eng::PadState& p) { p.leftTrigger = 0.6f; }, {Key::Down}},
-        {"light brake", [](eng::PadState& p) { p.leftTrigger = 0.1f; }, {}},
-        {"handbrake, door, implement", [](eng::PadState& p) { p[PadButton::A] = p[PadButton::X] = p[PadButton::Y] = true; },
-         {Key::Space, Key::Enter, Key::E, Key::Q}},
-        {"back and start", [](eng::PadState& p) { p[PadButton::B] = p[PadButton::Start] = true; }, {Key::Escape}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{"resting drift", {0.1f, -0.05f}, 0.03f, 0, 0, 0, 0, 0},
+                          Case{"full travel", {-1, 1}, 1, 1, -1, 1, 1, 1},
+                          Case{"half way", {0.56f, 0}, 0, 0.525f, 0.5f, 0, 0, 0.5f}}) {
         SCOPED_TRACE(c.what);
         eng::PadState pad;
-        c.set(pad);
-        EXPECT_EQ(eng::padKeys(pad), c.keys);
+        pad.leftStick = c.stick;
+        pad.leftTrigger = c.left;
+        pad.rightTrigger = c.right;
+        eng::Input input;
+        eng::padAxes(input, {&pad});
+        EXPECT_NEAR(input.axis(Axis::LeftStickX), c.x, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::LeftStickY), c.y, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::LeftTrigger), c.leftTrigger, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::RightTrigger), c.rightTrigger, 1e-4f);
     }
+    // Of two pads the one pushed further steers; none left, nothing is asked.
+    eng::PadState a, b;
+    a.leftStick.x = 0.3f;
+    b.leftStick.x = -0.9f;
+    eng::Input input;
+    eng::padAxes(input, {&a, &b});
+    EXPECT_LT(input.axis(Axis::LeftStickX), -0.8f);
+    eng::padAxes(input, {});
+    EXPECT_EQ(input.axis(Axis::LeftStickX), 0);
 }
 
 TEST(Gamepads, OnlyChangesReachTheInputModel) {

@@ -1,7 +1,16 @@
 """The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), and the
 advertising ids."""
+import os
+import wave
+
 from .facts import CROPS, TRACTOR_PAINT
-from .helpers import write
+from .helpers import OUT, write
+
+
+def clip_length(file):
+    """Seconds of a sound as tools/make_assets.py wrote it (it runs first)."""
+    with wave.open(os.path.join(OUT[0], file)) as w:
+        return round(w.getnframes() / w.getframerate(), 3)
 
 
 def manifests():
@@ -46,10 +55,10 @@ def manifests():
         "clips": {"HeartLoss": {"length": 0.5, "tracks": [{"property": "scale", "keys": [
             {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}},
     }
-    audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": length} for name, file, length in [
-        ("Click", "click", 0.08), ("Tick", "tick", 0.04), ("Door", "door", 0.6), ("Footstep", "footstep", 0.15),
-        ("Success", "success", 1.2), ("Failure", "failure", 1.2), ("Engine", "engine", 1.0),
-        ("MenuMusic", "menu_music", 6.0), ("LevelMusic", "level_music", 6.0)]}}
+    audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": clip_length("audio/%s.wav" % file)}
+                       for name, file in [("Click", "click"), ("Tick", "tick"), ("Door", "door"), ("Footstep", "footstep"),
+                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"),
+                                          ("MenuMusic", "menu_music"), ("LevelMusic", "level_music")]}}
     # The advertising ids: with them the house network shows its cards; without them ads are off.
     ads = {"data": {"Ad ids": {
         "AppId": "furrowline-house", "BannerId": "menu-strip", "BigBannerId": "big-card",

@@ -3,6 +3,7 @@ from ..facts import DOOR, FARMER_START, FIRST_CITY_LEVEL, LEVELS, REWARDS, START
 from ..helpers import FADE_CLIP, comp, mesh, obj, ref, sound
 from ..levels import environment, level_group, level_props, objective
 from .hud import hud
+from .rewards import scene_relay
 
 
 def gameplay_scene():
@@ -40,7 +41,7 @@ def gameplay_scene():
                 "events": [{"time": 3, "handler": "CallEnterFunction"}]}},
         "objects": [
             obj("Game", [comp("AudioSource", clip="Tick", playOnAwake=False), ui], id="ui"),
-            obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter")]),
+            obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter"), scene_relay()]),
             obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a")],
                 rotation=[50, -30, 0]),
             obj("Levels", children=[level_group(L) for L in L_]),
@@ -54,7 +55,7 @@ def gameplay_scene():
                                        "position": list(START)} for v in range(VEHICLES)]),
             vehicle_props,
             obj("RespawnMarker", position=list(START)),
-            {"prefab": "Farmer", "name": "Farmer", "tag": "Player", "components": [
+            {"prefab": "Farmer", "name": "Farmer", "components": [
                 comp("Rigidbody", isKinematic=True), comp("CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
                 comp("FarmerController"), comp("Animator"), comp("movingControl"),
                 comp("TractorEntry", doorBtn=ref("/HUD/DoorButton"), dimAnim=ref("/HUD/DimPanel"), farmer=ref("/Farmer"),

@@ -5,7 +5,7 @@ from .garage import garage_panel, showroom
 from .main_menu import main_menu, quit_panel, settings_panel
 from .missions import missions_panel
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
-from .rewards import shortage_popup
+from .rewards import scene_relay, shortage_popup
 
 
 def menu_scene():
@@ -30,7 +30,7 @@ def menu_scene():
         obj("Music", [comp("AudioSource", clip="MenuMusic", playOnAwake=False), comp("AudioPause", is_music=True)],
             active=False),
         obj("Listener", [comp("AudioListener")]),
-        obj("Rewards", [comp("RewardManager", coinText=ref("/Menu/Coins")), comp("IdSetter"),
+        obj("Rewards", [comp("RewardManager", coinText=ref("/Menu/Coins")), comp("IdSetter"), scene_relay(),
                         comp("CoinManager", Total_Earning=ref("/Menu/FreeCoins"))]),
         showroom(),
         obj("Router", [comp("EnableRespectivePanel", fadeScreen=ref("/Menu/Fade"), MenuPanel=ref(mm),
