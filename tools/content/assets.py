@@ -21,9 +21,13 @@ def manifests():
     sprites["Face"] = {"texture": tex("ui_coin"), "color": "#ffe080"}
     ui = {"sprites": sprites}
     materials = {
-        "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day")},
-        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky.
-        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night")},
+        # The sun stands high behind the levels' starts, so shadows fall ahead of a tractor setting off.
+        "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day"),
+                   "clouds": 0.45, "disc": "#fff4d8", "discSize": 4, "discAngles": [45, 150]},
+        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky, from a
+        # moon low ahead of the starts; the headlamps come on.
+        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
+                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [20, 10]},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},

@@ -42,7 +42,7 @@ def gameplay_scene():
         "objects": [
             obj("Game", [comp("AudioSource", clip="Tick", playOnAwake=False), ui], id="ui"),
             obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter"), scene_relay()]),
-            obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a", directional=True)],
+            obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a")],
                 rotation=[50, -30, 0]),
             obj("Levels", children=[level_group(L) for L in L_]),
             obj("Environments", children=[environment(L) for L in L_]),

@@ -51,8 +51,8 @@ def garage_panel():
 
 def showroom():
     showroom = obj("Showroom", children=[
-        mesh("Plane", "Grass", "Floor", (0, 0, 0), (6, 1, 6)),
-        obj("Sun", [comp("Light", color="#fff4e0", intensity=1.0, ambient="#59595a", directional=True)], rotation=[50, -30, 0]),
+        mesh("Plane", "Grass", "Floor", (0, 0, 0), (6, 1, 6), shadows=False),
+        obj("Sun", [comp("Light", color="#fff4e0", intensity=1.0, ambient="#59595a")], rotation=[50, -30, 0]),
         obj("ShowCamera", [comp("Camera", fieldOfView=50)], position=[5, 3, -7], rotation=[15, -35, 0]),
     ] + [{"prefab": "TractorModel%d" % v, "name": "Tractor%d" % v, "active": False} for v in range(VEHICLES)])
     return showroom
