@@ -50,7 +50,7 @@ def level_group(L):
     if L in HAULING:
         route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
                                          comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
-                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8))],
+                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False)],
                          tag="parkingg", position=[px, 0, pz]))
         tx, tz = lay["trailer"]
         children.append({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
@@ -114,8 +114,8 @@ def environment(L):
              for i, (x, z) in enumerate(TREES)]
     return obj("Env%d" % L, children=[
         obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
-            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40))], tag="ground"),
-        obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint")], tag="road"),
+            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40), shadows=False)], tag="ground"),
+        obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)], tag="road"),
         farmyard_objects(),
     ] + trees, active=False)
 

@@ -30,21 +30,22 @@ def patch_prefab(kind, crop):
     which the work grows green or cuts away."""
     clumps = []
     if kind == "Sprayer":
-        clumps = [obj("Grown%d" % i, [comp("MeshRenderer", mesh=crop + "Green", material="Painted"),
+        clumps = [obj("Grown%d" % i, [comp("MeshRenderer", mesh=crop + "Green", material="Painted", castShadows=False),
                                       comp("ScaleTween", enabled=False, duration=1.2, **{"from": [GROW_FROM] * 3},
                                            to=[1, 1, 1])],
                       position=[x, 0, z], rotation=[0, yaw, 0], scale=[GROW_FROM] * 3)
                   for i, (x, z, yaw) in enumerate(CLUMPS)]
-        clumps += [mesh(crop + "Thirsty", "Painted", "Thirsty%d" % i, (x, 0, z), rotation=(0, yaw, 0))
+        clumps += [mesh(crop + "Thirsty", "Painted", "Thirsty%d" % i, (x, 0, z), rotation=(0, yaw, 0), shadows=False)
                    for i, (x, z, yaw) in enumerate(CLUMPS)]
     elif kind == "Harvester":
-        clumps = [obj("Crop%d" % i, [comp("MeshRenderer", mesh=crop + "Ripe", material="Painted"),
+        clumps = [obj("Crop%d" % i, [comp("MeshRenderer", mesh=crop + "Ripe", material="Painted", castShadows=False),
                                      comp("ScaleTween", enabled=False, duration=0.5, **{"from": [1, 1, 1]},
                                           to=[0, 0, 0])],
                       position=[x, 0, z], rotation=[0, yaw, 0])
                   for i, (x, z, yaw) in enumerate(CLUMPS)]
     return obj(patch_name(kind, crop), [comp("BoxCollider", isTrigger=True, size=[PATCH, 1.2, PATCH], center=[0, 0.6, 0]),
-                                        comp("MeshRenderer", mesh=ground(kind, crop)[0], material="Clod", enabled=False),
+                                        comp("MeshRenderer", mesh=ground(kind, crop)[0], material="Clod", enabled=False,
+                                             castShadows=False),
                                         comp("PatchTrigger")], clumps)
 
 
@@ -72,11 +73,12 @@ def field_ground(crop, kind, centre, width, depth):
     """What the field's patches lie on: its ground as the implement finds it; a paddy of water
     within banks for rice."""
     fx, fz = centre
-    ground = mesh("Plane", FIELD_GROUND[kind], "Ground", (fx, 0.01, fz), (width / 10, 1, depth / 10))
+    ground = mesh("Plane", FIELD_GROUND[kind], "Ground", (fx, 0.01, fz), (width / 10, 1, depth / 10), shadows=False)
     if crop != "Rice":
         return [ground]
     cols, rows = round(width / PATCH), round(depth / PATCH)
     return [ground,
-            obj("Water", [comp("MeshRenderer", mesh="Plane", material="Paddy"), comp("Water", scrollSpeed=0.02)],
+            obj("Water", [comp("MeshRenderer", mesh="Plane", material="Paddy", castShadows=False),
+                          comp("Water", scrollSpeed=0.02)],
                 position=[fx, 0.016, fz], scale=[width / 10, 1, depth / 10]),
-            mesh(paddy_name(cols, rows), "Painted", "Banks", (fx, 0, fz))]
+            mesh(paddy_name(cols, rows), "Painted", "Banks", (fx, 0, fz), shadows=False)]
