@@ -6,11 +6,13 @@ from .levels import road_points
 from .facts import PATCH
 from .levels import layout
 from .models import crops, farmer, farmyard, field, haulage, implements, plants, road, scenery, tractor_look, wheel
+from .scenes import menu_farm
 
 
 def _models():
     out = dict(farmer.MESHES, FarmerSeated=farmer.seated_mesh, **implements.MESHES, **haulage.MESHES,
-               **farmyard.MESHES, **plants.MESHES, Fence=scenery.fence_mesh)
+               **farmyard.MESHES, **plants.MESHES, **menu_farm.MESHES, Fence=scenery.fence_mesh,
+               MenuRoad=lambda: road.road_mesh(menu_farm.ROAD))
     for v in range(VEHICLES):
         rims = tractor_look.LOOKS[v]["rims"]
         out["Tractor%dBody" % v] = lambda v=v: tractor_look.body_mesh(v)
