@@ -69,7 +69,8 @@ def plough_mesh():
         parts.append(_mouldboard().moved(x, 0, z))
     parts.append(_wheel(1.35, 0.3, -0.95, 0.3, 0.16))
     parts.append(bar_between((1.2, 0.62, -0.75), (1.35, 0.32, -0.95), 0.06, 0.06, BLUE))
-    return merge(*parts)
+    # The headstock hangs on the tractor's linkage in the middle; the bodies run back to the right.
+    return merge(*parts).moved(x=0.8)
 
 
 def seeder_mesh():
