@@ -130,12 +130,12 @@ def environment(L):
 
 def level_props(L):
     """The level's own props: the implement its field needs, shown on each tractor a moment after the
-    level opens (Clambtn reveals it), and a hay stack by the road."""
+    level opens (Clambtn reveals it) with its buttons on the HUD, and a hay stack by the road."""
     kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6))]
     if L not in HAULING:
         kind = implement_of(L)
         kids.append(obj("Implement", children=[
             obj("ForTractor%d" % v, [comp("Clambtn", Clam=ref("/Vehicles/Tractor%d/Implements/%s" % (v, kind)))])
-            for v in range(VEHICLES)]))
+            for v in range(VEHICLES)] + [obj("Buttons", [comp("Clambtn", Clam=ref("/HUD/Driving/Implements/" + kind))])]))
     return obj("Props%d" % L, children=kids, active=False)
 

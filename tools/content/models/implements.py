@@ -3,6 +3,20 @@ from ..facts import TRACTOR_BUILD
 from ..helpers import comp, mesh, obj
 
 
+def work_effects(kind):
+    """What flies while the implement is lowered, its first children (BtnsController switches them):
+    dust behind a plough's shares, chaff behind a header, mist under each of a sprayer's eight
+    nozzles; a seed drill shows none. Placeholders until they are particles."""
+    if kind == "Sprayer":
+        return [mesh("Sphere", "Spray", "Mist%d" % i, (-1.75 + i * 0.5, 0.35, -0.4), (0.35, 0.6, 0.35), active=False)
+                for i in range(8)]
+    if kind in ("Plough", "Harvester"):
+        stuff = "Dust" if kind == "Plough" else "Straw"
+        return [mesh("Sphere", stuff, "%s%d" % (stuff, i), (-1.2 + i * 1.2, 0.5, -0.9), (0.7, 0.5, 0.7), active=False)
+                for i in range(3)]
+    return []
+
+
 def implement(kind, tag, v):
     """One implement behind the tractor: its tagged trigger sweeps the patches it passes over."""
     b = TRACTOR_BUILD[v]
@@ -20,17 +34,4 @@ def implement(kind, tag, v):
     # patches' triggers.
     return obj(kind, [comp("Rigidbody", isKinematic=True, useGravity=False, mass=200),
                       comp("BoxCollider", isTrigger=True, size=[3.2, 1.0, 1.4], center=[0, 0.5, 0])],
-               look[kind], tag=tag, active=False, position=[0, 0, z])
-
-
-def work_effects(v):
-    """The dust that flies while the implement is lowered (BtnsController's effects, children 0-2)."""
-    b = TRACTOR_BUILD[v]
-    z = -b["length"] * 0.5 - 2.2
-    puffs = [mesh("Sphere", "Dust", "Dust%d" % i, (-1.2 + i * 1.2, 0.5, z), (0.7, 0.5, 0.7), active=False)
-             for i in range(3)]
-    # The marker trigger sits on the cab roof, out of reach of the patches.
-    return obj("WorkEffects", [comp("BoxCollider", isTrigger=True, size=[0.2, 0.2, 0.2], center=[0, 3.5, 0])],
-               puffs, tag="Plougher")
-
-
+               work_effects(kind) + look[kind], tag=tag, active=False, position=[0, 0, z])

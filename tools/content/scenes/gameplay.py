@@ -85,6 +85,7 @@ def gameplay_scene():
             sound("Door_Open", "Door"),
             sound("Foot_Steps", "Footstep"),
             sound("EngineSound", "Engine", loop=True),
+            sound("HornSound", "Horn", loop=True),
             obj("AudioSource", [comp("AudioSource", clip="LevelMusic", loop=True, playOnAwake=True)]),
             obj("Listener", [comp("AudioListener")]),
             hud(),
