@@ -10,6 +10,8 @@
 #include "game/ads/RewaredAdsEvents.h"
 #include "game/frontend/MissionSelection.h"
 #include "game/shared/scene_data.h"
+#include "packages/character/walk_buttons.h"
+#include "packages/vehicle/onscreen_controls.h"
 #include "packages/vehicle/vehicle_controller.h"
 
 namespace {
@@ -66,6 +68,16 @@ void checkPlayerTag(const CheckedScene& scene) {
     });
 }
 
+// A button a player can press does something: it binds a handler, or it is held (a pedal, a
+// walking button) and read by its own component.
+void checkButtonsBound(const CheckedScene& scene) {
+    eachButton(scene, [&](const GameObject& o, const eng::Button& b) {
+        if (!b.onClick.empty() || !b.onPointerDown.empty() || !b.onPointerUp.empty()) return;
+        if (o.getComponent<pkg::DriveButton>() || o.getComponent<pkg::WalkButton>()) return;
+        scene.report->problem(o, "a button that does nothing: it binds no handler and nothing reads it held");
+    });
+}
+
 // A reward button sets what the advert grants and asks for it; the scene's relay passes a reward
 // earned on the first network on to the dispatch.
 void checkRewardButtons(const CheckedScene& scene) {
@@ -115,6 +127,7 @@ void checkModeButtons(const CheckedScene& scene) {
 const bool kWiringChecked = eng::registerContentCheck([](const eng::ContentUnderCheck& content) {
     for (const CheckedScene& scene : content.scenes) {
         checkPlayerTag(scene);
+        checkButtonsBound(scene);
         checkRewardButtons(scene);
         checkModeButtons(scene);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "packages/character/walk_buttons.h"
 
 namespace pkg {
 
@@ -26,11 +27,11 @@ void FarmerController::setScriptedInput(WalkInput input) {
     scripted() = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.z, -1.0f, 1.0f)};
 }
 
-WalkInput FarmerController::readInput(const eng::Input& keys) {
+WalkInput FarmerController::readInput(const eng::Input& keys, WalkInput onScreen) {
     using eng::Key;
     const WalkInput s = scripted();
-    return {std::clamp(s.x + axis(keys, Key::D, Key::Right, Key::A, Key::Left), -1.0f, 1.0f),
-            std::clamp(s.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f)};
+    return {std::clamp(s.x + onScreen.x + axis(keys, Key::D, Key::Right, Key::A, Key::Left), -1.0f, 1.0f),
+            std::clamp(s.z + onScreen.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f)};
 }
 
 void FarmerController::onEnable() {
@@ -46,7 +47,7 @@ void FarmerController::onEnable() {
 void FarmerController::onUpdate() {
     const float dt = engine().time().deltaTime;
     if (dt <= 0) return;
-    const WalkInput in = readInput(engine().input());
+    const WalkInput in = readInput(engine().input(), onScreenWalk(engine()));
     transform().rotate({0, in.x * turnSpeed * dt, 0}, eng::Space::World);
     glm::vec3 flat = transform().forward();
     flat.y = 0;

@@ -50,6 +50,18 @@ struct Breakage {
 const Breakage kBreakages[] = {
     {"the farmer tagged as the vehicle", "GamePlay", [](json& s) { object(s, "/Farmer")["tag"] = "Player"; },
      "/Farmer: tagged \"Player\" but not a vehicle (only the player's vehicle carries it)"},
+    {"a horn that sounds nothing", "GamePlay",
+     [](json& s) {
+         json& honk = component(s, "/HUD/Driving/Horn/Honk", "Button");
+         honk["onPointerDown"] = honk["onPointerUp"] = json::array();
+     },
+     "/HUD/Driving/Horn/Honk: a button that does nothing: it binds no handler and nothing reads it held"},
+    {"a walking button that walks nobody", "GamePlay",
+     [](json& s) {
+         json& list = object(s, "/HUD/FootControls/WalkUp")["components"];
+         for (auto it = list.begin(); it != list.end();) it = (*it)["type"] == "WalkButton" ? list.erase(it) : it + 1;
+     },
+     "/HUD/FootControls/WalkUp: a button that does nothing: it binds no handler and nothing reads it held"},
     {"a reward button that asks for no advert", "Menu", [](json& s) { unbind(s, "/Menu/Garage/Popup/WatchAd", "ShowRewaredAd"); },
      "/Menu/Garage/Popup/WatchAd: a reward button must ask for the advert (RewaredAdsEvents.ShowRewaredAd)"},
     {"a reward button that sets no reward id", "Menu", [](json& s) { unbind(s, "/Menu/Shortage/Watch", "GetId"); },

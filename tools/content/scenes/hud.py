@@ -36,10 +36,12 @@ def hud():
                             implement=implement_keys(),
                             throttle=[ref("/HUD/Driving/%s/Throttle" % s) for s in ("TouchControls", "WheelControls")])], [
         label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30),
+        # Held, they walk the farmer (actions: 0 forward, 2 turn left, 3 turn right).
         obj("FootControls", [rect(stretch=True)], [
-            button("WalkUp", "^", [], anchor=(0, 0), pos=(180, 220), size=(100, 100)),
-            button("WalkLeft", "<", [], anchor=(0, 0), pos=(70, 110), size=(100, 100)),
-            button("WalkRight", ">", [], anchor=(0, 0), pos=(290, 110), size=(100, 100))]),
+            button("WalkUp", "^", [], anchor=(0, 0), pos=(180, 220), size=(100, 100), extra=[comp("WalkButton", action=0)]),
+            button("WalkLeft", "<", [], anchor=(0, 0), pos=(70, 110), size=(100, 100), extra=[comp("WalkButton", action=2)]),
+            button("WalkRight", ">", [], anchor=(0, 0), pos=(290, 110), size=(100, 100),
+                   extra=[comp("WalkButton", action=3)])]),
         image("Flash", None, stretch=True, color="#ffffff00"),
         image("FadeScreen", None, stretch=True, color="#000000",
               extra=[comp("Animator", clip="Fade", enabled=False), comp("FadeImage", animator=ref("/HUD/FadeScreen"))]),
