@@ -4,6 +4,7 @@ from ..helpers import FADE_CLIP, comp, mesh, obj, ref, sound
 from ..levels import environment, level_group, level_props, objective
 from .hud import hud
 from .rewards import scene_relay
+from .volumes import volumes
 
 
 def gameplay_scene():
@@ -88,6 +89,7 @@ def gameplay_scene():
             sound("HornSound", "Horn", loop=True),
             obj("AudioSource", [comp("AudioSource", clip="LevelMusic", loop=True, playOnAwake=True)]),
             obj("Listener", [comp("AudioListener")]),
+            volumes("/HUD/SettingsDialog"),
             hud(),
         ]}
 
