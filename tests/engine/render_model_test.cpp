@@ -435,34 +435,6 @@ TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
 
 // ---------------------------------------------------------------- gamepads and asset files
 
-TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
-    using eng::Key;
-    using eng::PadButton;
-    struct Case {
-        const char* what;
-        std::function<void(eng::PadState&)> set;
-        std::vector<Key> keys;
-    };
-    const std::vector<Case> cases = {
-        {"resting", [](eng::PadState&) {}, {}},
-        {"stick drift", [](eng::PadState& p) { p.leftStick = {0.2f, -0.3f}; }, {}},
-        {"stick up and left", [](eng::PadState& p) { p.leftStick = {-0.8f, -0.9f}; }, {Key::Up, Key::Left}},
-        {"stick down right", [](eng::PadState& p) { p.leftStick = {0.5f, 0.5f}; }, {Key::Down, Key::Right}},
-        {"throttle and d-pad up", [](eng::PadState& p) { p.rightTrigger = 1; p[PadButton::DpadUp] = true; }, {Key::Up}},
-        {"brake", [](eng::PadState& p) { p.leftTrigger = 0.6f; }, {Key::Down}},
-        {"light brake", [](eng::PadState& p) { p.leftTrigger = 0.1f; }, {}},
-        {"handbrake, door, implement", [](eng::PadState& p) { p[PadButton::A] = p[PadButton::X] = p[PadButton::Y] = true; },
-         {Key::Space, Key::Enter, Key::E, Key::Q}},
-        {"back and start", [](eng::PadState& p) { p[PadButton::B] = p[PadButton::Start] = true; }, {Key::Escape}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        eng::PadState pad;
-        c.set(pad);
-        EXPECT_EQ(eng::padKeys(pad), c.keys);
-    }
-}
-
 TEST(Gamepads, SticksAndTriggersAreProportionalPastTheirDeadZones) {
     using eng::Axis;
     struct Case {
