@@ -25,7 +25,9 @@ def objective():
 
 
 def pause_dialog():
-    return image("PauseDialog", "Panel", size=(760, 520), active=False, children=[
+    # The big banner shows while the game is paused, and goes with the dialog.
+    return image("PauseDialog", "Panel", size=(760, 520), active=False,
+                 extra=[comp("BigBannerAd", position="bottom", style="bigbanner")], children=[
         label("Heading", "Paused", pos=(0, 200), size=(600, 60), font=44),
         button("Resume", "Resume", u("Btn_Resume"), pos=(0, 90)),
         button("Settings", "Settings", u("Btn_Settings"), pos=(0, -10))] + exits())

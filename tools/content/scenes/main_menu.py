@@ -36,7 +36,9 @@ def settings_panel():
     # moves it as the steps do.
     drags = {v: [(sp, "Settings", "Set_%s_Volume" % v), (mm, "Main_Menu", "Set_%s_Volume" % v)] for v in ("Sound", "Music")}
     settings = image("SettingsPanel", "Panel", size=(700, 400), pos=(0, 30), active=False,
-                     extra=[comp("Settings", Slider_Music=ref(sp + "/MusicBar"), Slider_Sound=ref(sp + "/SoundBar"))],
+                     extra=[comp("Settings", Slider_Music=ref(sp + "/MusicBar"), Slider_Sound=ref(sp + "/SoundBar")),
+                            # An interstitial as the panel opens: the main menu's other ways on ask for theirs.
+                            comp("AdsIntersitial")],
                      children=[label("Heading", "Settings", pos=(0, 150), font=40)] + volume_rows(sp, drags) + [
                          button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(0, -130)),
                      ])
