@@ -234,8 +234,8 @@ private:
     }
 
     void present() {
-        const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize());
-        if (overlay_) renderer_.drawMarkers(markers(host_.engine()));
+        const auto shown = overlay_ ? markers(host_.engine()) : std::vector<eng::Marker>{};
+        const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize(), shown);
         ui_.beginFrame();
         ui_.draw(layout(), pointer_, focus_.focused());
         adverts_.draw(glm::vec2(window_.size()));

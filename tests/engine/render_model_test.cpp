@@ -16,7 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/asset_files.h"
 #include "engine/render/gamepad_map.h"
-#include "engine/render/scene_view.h"
+#include "engine/render/frame_plan.h"
 #include "engine/visual/mesh_data.h"
 #include "engine/render/ui_focus.h"
 #include "engine/render/ui_pointer.h"
@@ -119,7 +119,10 @@ protected:
         return v.projection * v.view;
     }
     std::vector<eng::Batch> batches() {
-        return eng::visibleBatches(list, viewProjection());
+        eng::FramePlan plan;
+        eng::planFrame(list, nullptr, 16.0f / 9.0f, plan);
+        const auto b = plan.scene.batches();
+        return {b.begin(), b.end()};
     }
     void SetUp() override { engine.createObject("Eye").addComponent<eng::Camera>(); }
 };
@@ -185,7 +188,7 @@ TEST_F(SceneViewTest, TheCameraLooksAlongItsForwardWithRightOnTheRight) {
 
 TEST_F(SceneViewTest, TheSunIsTheFirstRunningDirectionalLight) {
     GameObject& lamp = engine.createObject("Lamp");
-    lamp.addComponent<eng::Light>().directional = false;
+    lamp.addComponent<eng::Light>().kind = eng::LightKind::Point;
     GameObject& sunObject = engine.createObject("Sun");
     auto& light = sunObject.addComponent<eng::Light>();
     light.intensity = 0.5f;

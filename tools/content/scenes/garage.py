@@ -1,6 +1,6 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
 from ..facts import PRICES, SPEC, VEHICLES
-from ..helpers import bar, bind, button, comp, image, label, mesh, obj, rect, ref
+from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
 from .rewards import ask_for_advert, more_coins
 
@@ -47,12 +47,3 @@ def garage_panel():
                       comp("PositionTween", to=[0, 10, 0])]),
     ], active=False)
     return garage
-
-
-def showroom():
-    showroom = obj("Showroom", children=[
-        mesh("Plane", "Grass", "Floor", (0, 0, 0), (6, 1, 6)),
-        obj("Sun", [comp("Light", color="#fff4e0", intensity=1.0, ambient="#59595a", directional=True)], rotation=[50, -30, 0]),
-        obj("ShowCamera", [comp("Camera", fieldOfView=50)], position=[5, 3, -7], rotation=[15, -35, 0]),
-    ] + [{"prefab": "TractorModel%d" % v, "name": "Tractor%d" % v, "active": False} for v in range(VEHICLES)])
-    return showroom
