@@ -69,10 +69,7 @@ GameObject& checkPlayable(eng::Engine& engine, int L, int vehicle) {
     const GameObject* route = need(engine, level).findChild("Route");
     if (!route || route->childCount() == 0) cannotPlay(fmt::format("{} has no Route with checkpoints", level));
     GameObject& tractor = *ui->tractorArr[static_cast<size_t>(vehicle)].get();
-    if (objectAt(engine, level + "/Field/Manager")) {
-        need(engine, "/HUD/Driving/ImplementDown");
-        if (!need(engine, "/Vehicles").findChild(tractor.name())) cannotPlay("/Vehicles has no " + tractor.name());
-    }
+    if (objectAt(engine, level + "/Field/Manager")) need(engine, "/HUD/Driving/Implements");
     if (need(engine, level).findChild("LooseTrailer") && tractor.childCount() <= kTrailerChild)
         cannotPlay(fmt::format("{} has no hitched trailer (child {})", tractor.path(), kTrailerChild));
     return tractor;
@@ -123,6 +120,16 @@ private:
     void press(std::string_view path) {
         auto* b = need(engine_, path).getComponent<eng::Button>();
         if (!b || !b->press()) cannotPlay(fmt::format("{} could not be pressed", path));
+    }
+
+    // The Lower button of the level's implement, once it shows.
+    eng::Button* shownLowerButton() {
+        for (const auto& set : need(engine_, "/HUD/Driving/Implements").children()) {
+            GameObject* down = set->findChild("ImplementDown");
+            auto* b = down ? down->getComponent<eng::Button>() : nullptr;
+            if (b && b->reachable()) return b;
+        }
+        return nullptr;
     }
 
     // Turn the farmer towards the door trigger and walk until the door button shows, then press it.
@@ -184,8 +191,10 @@ private:
     void workTheField() {
         stage_ = Stage::Working;
         GameObject& manager = *field();
-        while (!over() && !need(engine_, "/Vehicles").findChild(tractor_->name())->findChild("Implements")) frame();
-        press("/HUD/Driving/ImplementDown");
+        // The level's own implement buttons show a moment after it opens.
+        eng::Button* lower = nullptr;
+        while (!over() && !(lower = shownLowerButton())) frame();
+        if (lower) lower->press();
         float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
         for (const auto& p : manager.children()) {
             const glm::vec3 q = p->transform().position();
@@ -273,6 +282,17 @@ void runUntilLoaded(Host& host, int level, int loads) {
 
 }  // namespace
 
+std::optional<Stage> stageNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Stage> kStages[] = {{"walking", Stage::Walking},
+                                                                     {"reading", Stage::Reading},
+                                                                     {"driving", Stage::Driving},
+                                                                     {"working", Stage::Working},
+                                                                     {"parking", Stage::Parking}};
+    for (auto [n, s] : kStages)
+        if (n == name) return s;
+    return std::nullopt;
+}
+
 GameObject* objectAt(eng::Engine& engine, std::string_view path) {
     GameObject* o = nullptr;
     size_t from = 1;
@@ -302,7 +322,7 @@ int runAutoplay(const AutoplayOptions& options, Host& host, std::ostream& out) {
     for (int L : options.levels) {
         // The second farm's levels are played in its own mode.
         engine.store().setInt("Env", L >= 15 ? 1 : 0);
-        General::dayNightSkyBoxIndex = L % 2;
+        General::dayNightSkyBoxIndex = options.dayNight.value_or(L % 2);
         const auto loads = engine.sceneLoads();
         if (previous + 1 == L && engine.sceneName() == "GamePlay" && General::CurrentLevel == L) {
             pressNext(engine);

@@ -67,9 +67,10 @@ CLI::Validator dataFolder() {
 }  // namespace
 
 CommandLine::CommandLine() {
-    cli.set_version_flag("--version", "furrowline 0.1.0");
+    cli.set_version_flag("--version", "furrowline " FL_VERSION);
     // Subcommands made from here on hand the options they do not know to the program's.
     cli.fallthrough();
+    cli.add_flag("--manual", manual, "Print the manual page (roff) and quit");
     auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     cli.add_option("--frames", frames, "Frames to run headless, 1 to 5184000 (a day)")->type_name("N")->check(wholeNumber(1, kMaxFrames));
     cli.add_option("--scene", scene, "Scene to start in");
@@ -77,6 +78,15 @@ CommandLine::CommandLine() {
         ->type_name("N")
         ->check(wholeNumber(1, kMaxFrames));
     cli.add_option("--data-dir", dataDir, "Folder of the settings store")->type_name("DIR")->check(dataFolder());
+    cli.add_option("--content", content,
+                   "The game's content folder (else $FURROWLINE_CONTENT, else share/furrowline/content beside the "
+                   "executable's folder)")
+        ->type_name("DIR")
+        ->check(existingFolder());
+    cli.add_option("--config-dir", configDir,
+                   "Folder of the settings files, display.json and controls.json (default: $XDG_CONFIG_HOME/furrowline)")
+        ->type_name("DIR")
+        ->check(dataFolder());
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)")
         ->type_name("DIR")
         ->check(existingFolder());
@@ -111,10 +121,12 @@ CommandLine::CommandLine() {
 
     script = cli.add_subcommand("script", "Run an automation script headless");
     script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
+    script->add_option("--pictures", pictures, "Draw the script's pictures in a window (--size) and save them into DIR")
+        ->type_name("DIR")
+        ->check(dataFolder());
 
     validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
     validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
-    validate->add_option("--content", contentDir, "The content folder")->type_name("DIR")->check(existingFolder());
 
     autoplay = cli.add_subcommand("autoplay", "Let the bot play levels headless and say which it won");
     auto* one =
@@ -126,6 +138,8 @@ CommandLine::CommandLine() {
 HostOptions CommandLine::hostOptions() const {
     HostOptions o;
     o.dataDir = dataDir;
+    o.contentDir = content;
+    o.configDir = configDir;
     o.verbose = verbose;
     o.hashEvery = hashEvery;
     o.fixtures = fixtures;

@@ -32,11 +32,15 @@ struct CommandLine {
 
     CLI::App cli{"Furrowline: a tractor farming and driving game"};
 
+    bool manual = false;  // print the manual page, written from this definition
+
     // The game, with or without a window.
     bool headless = false;
     int frames = 600;
     std::string scene = "Splash";  // the game starts where a player starts it
     std::string dataDir;
+    std::string content;
+    std::string configDir;
     std::string fixtures;
     bool verbose = false;
     int hashEvery = 0;
@@ -49,14 +53,14 @@ struct CommandLine {
 
     CLI::App* script = nullptr;
     std::string scriptFile;
+    std::string pictures;  // where a script's pictures go
     CLI::App* validate = nullptr;
     std::vector<std::string> validateScenes;
-    std::string contentDir = FL_CONTENT_DIR;
     CLI::App* autoplay = nullptr;
     int autoLevel = -1, autoVehicle = 0;
     bool autoAll = false;
 
-    // What every run shares: the data folder, logging, digests, fixtures and analytics.
+    // What every run shares: the folders, logging, digests, fixtures and analytics.
     HostOptions hostOptions() const;
 };
 

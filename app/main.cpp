@@ -6,45 +6,37 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include <spdlog/spdlog.h>
 
 #include "app/automation/script.h"
 #include "app/autoplay.h"
 #include "app/command_line.h"
+#include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "app/host.h"
+#include "app/manual.h"
 #include "app/validate.h"
+#include "app/settings_file.h"
 #include "engine/core/fault.h"
 #include "engine/core/files.h"
+#include "engine/core/memory.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
+#include "app/pictures.h"
 #include "app/windowed.h"
 #endif
 
 namespace {
 
-// Room kept for ending well when memory runs out: given back at the first allocation that fails,
-// so that unwinding, the store's last commit and the one line saying so still find memory; the
-// next failure is std::bad_alloc.
-char* gReserve = nullptr;
-
-void releaseReserve() {
-    if (!gReserve) {
-        std::set_new_handler(nullptr);
-        throw std::bad_alloc();
-    }
-    delete[] gReserve;
-    gReserve = nullptr;
-}
-
 void keepAReserve() {
     // One heap for all threads: under an address-space limit every thread's own arena would take
     // 64 MiB of it before holding anything.
     mallopt(M_ARENA_MAX, 1);
-    gReserve = new char[4 << 20];
-    std::set_new_handler(releaseReserve);
+    eng::memory::keepReserve(4 << 20);
 }
 
 // A script is a page of commands; anything far larger is no script.
@@ -81,7 +73,8 @@ eng::FileText readStandardInput() {
     return in;
 }
 
-int runScriptCommand(const std::string& file, const app::HostOptions& base) {
+int runScriptCommand(const app::CommandLine& line, const app::HostOptions& base) {
+    const std::string& file = line.scriptFile;
     const eng::FileText script = file == "-" ? readStandardInput() : eng::readRegularFile(file, kMaxScriptBytes);
     if (!script.ok()) {
         app::printError("script " + file + ": " + script.error);
@@ -91,7 +84,14 @@ int runScriptCommand(const std::string& file, const app::HostOptions& base) {
     app::HostOptions options = base;
     if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
     app::Host host(options);
-    return app::runScript(file == "-" ? "<stdin>" : file, script.text, host, std::cout);
+    std::unique_ptr<app::PictureTaker> window;
+#if FL_WINDOWED
+    if (!line.pictures.empty())
+        window = std::make_unique<app::PictureWindow>(host, line.pictures, app::parseSize(line.size).value_or(std::pair{1280, 720}));
+#else
+    if (!line.pictures.empty()) throw std::runtime_error("this build has no window to take pictures in");
+#endif
+    return app::runScript(file == "-" ? "<stdin>" : file, script.text, host, std::cout, window.get());
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -128,8 +128,8 @@ void checkRoomForAWindow() {
 
 int run(const app::CommandLine& line) {
     app::HostOptions options = line.hostOptions();
-    if (*line.script) return runScriptCommand(line.scriptFile, options);
-    if (*line.validate) return app::runValidate(line.validateScenes, line.contentDir, std::cout);
+    if (*line.script) return runScriptCommand(line, options);
+    if (*line.validate) return app::runValidate(line.validateScenes, app::contentDir(options.contentDir), std::cout);
     if (*line.autoplay) return app::runAutoplayCommand(line.autoLevel, line.autoVehicle, options, std::cout);
     std::optional<TempDir> temp;
 #if FL_WINDOWED
@@ -138,6 +138,7 @@ int run(const app::CommandLine& line) {
     if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
 #endif
     if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+    if (options.configDir.empty()) options.configDir = app::defaultConfigDir();
 #if FL_WINDOWED
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!line.headless && !display && line.screenshot.empty())
@@ -163,6 +164,10 @@ int main(int argc, char** argv) {
         keepAReserve();
         app::CommandLine line;
         if (const auto code = app::parse(line, argc, argv)) return *code;
+        if (line.manual) {
+            std::cout << app::manualPage(line.cli, FL_VERSION);
+            return 0;
+        }
         app::setUpLogging(line.verbose);
         return run(line);
     } catch (const eng::Fatal& e) {

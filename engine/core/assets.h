@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +35,14 @@ struct Material : Asset {
     bool sky = false;             // a sky material: drawn behind everything, top to horizon
     glm::vec4 horizon{1.0f};      // sky: colour at the horizon (`color` is the zenith)
     glm::vec4 light{1.0f};        // sky: the scene's sun and ambient light are tinted by it (a night dims them)
+    float clouds = 0;             // sky: how much of it clouds cover, 0 to 1
+    float stars = 0;              // sky: how bright its stars are, 0 for none
+    bool night = false;           // sky: lamps that shine only at night are on under it
+    glm::vec4 disc{0.0f};         // sky: the sun's or the moon's colour; alpha 0 for no disc
+    float discSize = 3.0f;        // sky: the disc's width, degrees
+    // sky: the disc's height above the horizon and its heading (from +Z towards +X), degrees. The
+    // sun shines from the disc, so a night sky's moon casts the shadows.
+    glm::vec2 discAngles{45.0f, 0.0f};
 };
 
 struct AudioClip : Asset {
@@ -42,10 +51,13 @@ struct AudioClip : Asset {
     float length = 0;             // seconds
 };
 
+struct MeshData;  // engine/visual/mesh_data.h
+
 struct Mesh : Asset {
     static constexpr const char* kKind = "mesh";
     std::string primitive;        // "cube", "sphere", "cylinder", "plane", "quad", or empty
     std::string file;             // a mesh file under content/ when not a primitive
+    std::shared_ptr<const MeshData> data;  // the file's, read with the manifest; null for a primitive
 };
 
 // Settings the game reads by name at run time: a JSON object kept as its text, so that the engine
@@ -65,6 +77,15 @@ public:
         return std::dynamic_pointer_cast<const T>(find(T::kKind, name));
     }
     size_t size() const { return assets_.size(); }
+    // Every asset of a kind, by name.
+    template <class T>
+    std::vector<AssetRef<T>> all() const {
+        std::vector<AssetRef<T>> out;
+        for (const auto& [key, asset] : assets_)
+            if (key.first == T::kKind)
+                if (auto a = std::dynamic_pointer_cast<const T>(asset)) out.push_back(std::move(a));
+        return out;
+    }
 
 private:
     // Looked up by views, so a lookup (one per asset field of a scene load) makes no strings.

@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/memory.h"
+
 #include <algorithm>
 #include <exception>
 #include <system_error>
@@ -265,6 +267,8 @@ void Engine::frame(float unscaledDelta) {
     runRemovals();
     runSceneSwitch();
     store_->flush();
+    // The frame in which memory ran out has ended on the reserve; the run ends here, whole.
+    if (memory::ranOut()) throw std::bad_alloc();
 }
 
 void Engine::runStarts() {

@@ -526,11 +526,13 @@ private:
         GameObject* object = ownerOf(target);
         switch (p.use) {
             case PendingRef::Use::BindingArgument:
+                out_.bindingArguments[{p.list, p.index}] = object;
                 links.push_back({nullptr, nullptr, p.list, p.index, object, true});
                 return;
             case PendingRef::Use::BindingTarget: {
                 const TypeInfo& type = *p.list->bindings[p.index].type;
                 if (!object->getComponent(type)) return error(object->path() + " has no " + type.name);
+                out_.bindingTargets[{p.list, p.index}] = object;
                 links.push_back({nullptr, nullptr, p.list, p.index, object});
                 return;
             }
@@ -586,6 +588,16 @@ std::unique_ptr<SceneContent> loadScene(const SceneSource& source, LoadProgress&
 const GameObject* LoadedScene::reference(const Component& holder, std::string_view field, size_t index) const {
     auto it = references.find(std::make_tuple(&holder, std::string(field), index));
     return it == references.end() ? nullptr : it->second;
+}
+
+const GameObject* LoadedScene::bindingTarget(const EventList& list, size_t index) const {
+    auto it = bindingTargets.find({&list, index});
+    return it == bindingTargets.end() ? nullptr : it->second;
+}
+
+const GameObject* LoadedScene::bindingArgument(const EventList& list, size_t index) const {
+    auto it = bindingArguments.find({&list, index});
+    return it == bindingArguments.end() ? nullptr : it->second;
 }
 
 GameObject* findByPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path) {

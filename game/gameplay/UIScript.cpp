@@ -176,7 +176,10 @@ void UIScript::addScoreToCoins() {
 }
 
 void UIScript::SuccessFunction() {
-    dia_success->requireComponent<eng::AudioSource>().play();
+    // The dialog's own source is still hidden, and hidden sources do not play: its sound is played
+    // from an object of its own, short enough to end before the listener pauses with the dialog.
+    eng::playClipAtPoint(engine(), dia_success->requireComponent<eng::AudioSource>().clip,
+                         dia_success->transform().position());
     game::restartFade(*this, *fadeScreen);
     invoke("Dia_Success", 1);
     scoreText->text = std::to_string(score);
@@ -186,7 +189,8 @@ void UIScript::SuccessFunction() {
 void UIScript::Dia_Success() {
     game::restartFade(*this, *fadeScreen);
     eng::AudioState::of(engine()).pause = true;
-    invoke("ShowRatePopup", 1.25f);
+    // In real time: the dialog stops the game's time below, and the popup comes over it.
+    startRoutine(afterRealTime(1.25f, &UIScript::ShowRatePopup));
     eng::Store& store = engine().store();
     int32_t& L = General::CurrentLevel;
     if (L <= 24 && L == store.getInt("unlocklevel")) {
@@ -311,11 +315,16 @@ void UIScript::Stars(int32_t num) {
     rateGroup->setActive(false);
     rateUsResponse->text = "Thank You!";
     if (num >= 4) {
-        invoke("RateUs", 1.2f);
-        invoke("NoThanks", 0.5f);
+        startRoutine(afterRealTime(1.2f, &UIScript::RateUs));
+        startRoutine(afterRealTime(0.5f, &UIScript::NoThanks));
     } else {
-        invoke("NoThanks", 1.25f);
+        startRoutine(afterRealTime(1.25f, &UIScript::NoThanks));
     }
+}
+
+eng::Routine UIScript::afterRealTime(float seconds, void (UIScript::*handler)()) {
+    co_await eng::waitUnscaled(seconds);
+    (this->*handler)();
 }
 
 void UIScript::RateUs() { engine().platform().openUrl(storePage); }

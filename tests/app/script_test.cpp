@@ -94,6 +94,8 @@ expect int coins == 500
 expect float coins == 0
 expect has Volume false
 wait 0.5
+expect angle /Demo/Spinner /Demo > 44
+expect angle /Demo /Demo/Spinner < 50
 expect active /Demo/Spinner true
 expect active /Demo/Nowhere false
 expect exists /Demo/Idle/[999] true
@@ -161,6 +163,12 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
          "t.script:2: until scene Menu within 1e308: \"1e308\" is not a time from 0 to 86400 seconds\n"},
         {"frames 2147483647", "t.script:1: frames 2147483647: \"2147483647\" is not a count of frames from 0 to 5184000\n"},
         {"frames -1", "t.script:1: frames -1: \"-1\" is not a count of frames from 0 to 5184000\n"},
+        {"picture ../x", "t.script:1: picture ../x: a picture's name is a plain file name\n"},
+        {"picture \"\"", "t.script:1: picture \"\": a picture's name is a plain file name\n"},
+        {"scene Demo\nexpect clip /Demo/Spinner Walk", "t.script:2: expect clip /Demo/Spinner Walk: /Demo/Spinner has no animator\n"},
+        {"autoplay 25 0", "t.script:1: autoplay 25 0: levels are 0 to 24, tractors 0 to 3\n"},
+        {"autoplay 0 0 flying 3", "t.script:1: autoplay 0 0 flying 3: the stages are walking, reading, driving, working and parking\n"},
+        {"autoplay 0 0 working", "t.script:1: autoplay 0 0 working: autoplay LEVEL VEHICLE [STAGE SECONDS]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -6,7 +6,7 @@
 # Usage: low_memory.sh FURROWLINE [FROM_MB TO_MB STEP_MB]
 set -euo pipefail
 game=$(realpath "$1")
-from=${2:-56} to=${3:-96} step=${4:-2}
+from=${2:-56} to=${3:-110} step=${4:-2}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'scene Menu\nframes 30\nset static General.CurrentLevel 3\nscene GamePlay\nframes 120\n' >"$work/level.script"
@@ -28,8 +28,8 @@ limited() {  # LIMIT NAME ARGS...
       fi ;;
     127) ;;  # the system's loader could not map the libraries: below where the program starts
     *)
-      # abort in the C++ runtime's start, before main: the same floor as the loader's
-      if [ $rc -eq 134 ] && grep -q "terminate called" "$work/err" && [ ! -s "$work/out" ]; then return; fi
+      # abort in the C++ runtime's start, before main (its registries): the same floor as the loader's
+      if [ $rc -eq 134 ] && grep -q "terminate called" "$work/err" && [ ! -s "$work/out" ] && [ $mb -lt 58 ]; then return $rc; fi
       echo "FAIL: $name at $mb MB: exit $rc"; tail -3 "$work/err"; failures=$((failures + 1)) ;;
   esac
   return $rc
@@ -40,6 +40,8 @@ for ((mb = from; mb <= to; mb += step)); do
   if limited $mb "autoplay --all" --data-dir "$work/all-$mb" autoplay --all; then
     [ -n "$lowest_all" ] || lowest_all=$mb
     [ "$(grep -c ' won ' "$work/out")" -eq 25 ] || { echo "FAIL: autoplay --all at $mb MB exit 0 without 25 wins"; failures=$((failures + 1)); }
+  else
+    lowest_all=""
   fi
   if grep -v ' won ' "$work/out" | grep -q '^level'; then
     echo "FAIL: autoplay --all at $mb MB: a level not won:"; grep -v ' won ' "$work/out"; failures=$((failures + 1))
@@ -61,5 +63,5 @@ if command -v xvfb-run >/dev/null && "$game" --help | grep -q -- --screenshot; t
   fi
 fi
 
-echo "$cases runs from $from to $to MB: $ran ran, $refused refused cleanly, $failures failures; autoplay --all wins from ${lowest_all:-none} MB"
+echo "$cases runs from $from to $to MB: $ran ran, $refused refused cleanly, $failures failures; autoplay --all won at every limit from ${lowest_all:-none} MB"
 [ "$failures" -eq 0 ] && [ "$ran" -gt 0 ] && [ "$refused" -gt 0 ]

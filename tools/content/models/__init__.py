@@ -1,0 +1,1 @@
+"""What things are and look like, one module per kind of thing."""
