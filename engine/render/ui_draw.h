@@ -41,6 +41,13 @@ private:
 
     TextureCache& textures_;
     ImFont* font_ = nullptr;  // the game's; the overlay keeps ImGui's own
+    // Kept between frames, so that drawing the same UI again allocates nothing.
+    struct Row {
+        const char *begin, *end;
+        float width;
+    };
+    std::vector<Row> rows_;               // of the text being drawn
+    std::vector<glm::vec2> outline_;      // of the image being drawn
 };
 
 }  // namespace eng

@@ -52,6 +52,7 @@ struct Builder {
         }
         e.image = running<Image>(o);
         e.text = running<Text>(o);
+        e.outline = running<Outline>(o);
         e.button = running<Button>(o);
         e.slider = running<Slider>(o);
         e.scrollbar = running<Scrollbar>(o);

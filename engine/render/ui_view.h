@@ -30,6 +30,7 @@ struct UiElement {
     // Those of its components that are running; null otherwise.
     Image* image = nullptr;
     Text* text = nullptr;
+    Outline* outline = nullptr;
     Button* button = nullptr;
     Slider* slider = nullptr;
     Scrollbar* scrollbar = nullptr;

@@ -1,15 +1,18 @@
 """The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), and the
 advertising ids."""
+import ui_art
+
 from .facts import CROPS, TRACTOR_PAINT
 from .helpers import write
 
 
 def manifests():
     tex = lambda n: "textures/%s.png" % n
-    sprites = {name: {"texture": tex(file)} for name, file in [
-        ("Button", "ui_button"), ("Panel", "ui_panel"), ("Bar", "ui_bar"), ("Heart", "ui_heart"), ("Star", "ui_star"),
-        ("Lock", "ui_lock"), ("Glow", "ui_glow"), ("Coin", "ui_coin"), ("Arrow", "ui_arrow"), ("Steering", "ui_wheel")]}
-    sprites["Face"] = {"texture": tex("ui_coin"), "color": "#ffe080"}
+    sprites = {}
+    for name, (file, border, per_unit) in ui_art.SPRITES.items():
+        sprites[name] = {"texture": tex(file)}
+        if border:
+            sprites[name].update(border=border, pixelsPerUnit=per_unit)
     ui = {"sprites": sprites}
     materials = {
         "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day")},

@@ -62,7 +62,7 @@ def rate_popup():
             image("S%d" % n, "Star", pos=(-200 + 100 * (n - 1), 0), size=(80, 80), active=False, color="#ffe060")
             for n in range(1, 6)]),
         obj("Faces", [rect(size=(120, 120), pos=(0, 80))], [
-            image("F%d" % n, "Face", size=(100, 100), active=False) for n in range(1, 6)]),
+            image("F%d" % n, "Face%d" % n, size=(100, 100), active=False) for n in range(1, 6)]),
         label("Response", "", pos=(0, -80), font=30),
         button("NoThanks", "No thanks", u("NoThanks"), pos=(0, -150)),
     ])
