@@ -57,6 +57,18 @@ def image(name, sprite="Panel", anchor=(0.5, 0.5), size=(200, 200), pos=(0, 0), 
     return obj(name, [rect(anchor, size, pos, stretch), img] + list(extra), children, **props)
 
 
+VEIL = 20000  # canvas units: wider and taller than any window's canvas, whatever its shape
+
+
+def dialog(name, size=(760, 520), pos=(0, 0), children=(), extra=(), veil="#00000088", **props):
+    """A dialog panel. Behind it a veil over the whole screen dims what is behind and keeps the pointer
+    from it (the HUD's buttons under a result dialog cannot be pressed); the panel's own image is
+    the frame after the veil, and its children are the dialog's."""
+    return obj(name, [rect(size=size, pos=pos)] + list(extra), [
+        image("Veil", None, size=(VEIL, VEIL), color=veil),
+        image("Frame", "Panel", stretch=True)] + list(children), **props)
+
+
 def bar(name, anchor=(0.5, 0.5), size=(300, 30), pos=(0, 0), **props):
     """A filled image (0..1) with no children."""
     return obj(name, [rect(anchor, size, pos), comp("Image", sprite="Bar", imageType=1, fillAmount=0)], **props)

@@ -1,5 +1,5 @@
 """The gameplay scene's dialogs: objective, pause, settings, success, failure, rating, loading."""
-from ..helpers import bar, bind, button, comp, image, label, obj, rect
+from ..helpers import bar, bind, button, comp, dialog, image, label, obj, rect
 
 UI = "@ui"
 
@@ -16,28 +16,28 @@ def exits():
 
 
 def objective():
-    return image("Objective", "Panel", size=(760, 360), active=False, children=[
+    return dialog("Objective", size=(760, 360), active=False, children=[
         label("Heading", "Objective", pos=(0, 130), size=(700, 60), font=40),
         label("ObjText", "", size=(680, 160), font=28),
         button("BtnOkay", "Okay", u("BtnOk"), pos=(0, -130))])
 
 
 def pause_dialog():
-    return image("PauseDialog", "Panel", size=(760, 520), active=False, children=[
+    return dialog("PauseDialog", size=(760, 520), active=False, children=[
         label("Heading", "Paused", pos=(0, 200), size=(600, 60), font=44),
         button("Resume", "Resume", u("Btn_Resume"), pos=(0, 90)),
         button("Settings", "Settings", u("Btn_Settings"), pos=(0, -10))] + exits())
 
 
 def settings_dialog():
-    return image("SettingsDialog", "Panel", size=(600, 320), active=False, children=[
+    return dialog("SettingsDialog", size=(600, 320), active=False, children=[
         label("Heading", "Settings", pos=(0, 110), size=(500, 60), font=40),
         button("Back", "Back", u("Settings_Back"), pos=(0, -100))])
 
 
 def success_dialog():
     # As tall as the pause dialog, clear of the top row's buttons.
-    return image("SuccessDialog", "Panel", size=(760, 520), active=False,
+    return dialog("SuccessDialog", size=(760, 520), active=False,
                  extra=[comp("AudioSource", clip="Success", playOnAwake=False)], children=[
                      label("Heading", "Well done!", pos=(0, 200), size=(600, 60), font=48, color="#ffe060"),
                      image("CoinIcon", "Coin", pos=(-90, 120), size=(60, 60)),
@@ -47,13 +47,13 @@ def success_dialog():
 
 
 def fail_panel():
-    return image("FailPanel", "Panel", size=(760, 520), active=False,
+    return dialog("FailPanel", size=(760, 520), active=False,
                  extra=[comp("AudioSource", clip="Failure", playOnAwake=False), comp("LevelFailedPanel")], children=[
                      label("Heading", "Level failed", pos=(0, 200), size=(600, 60), font=48, color="#ff6040")] + exits())
 
 
 def rate_popup():
-    return image("RateUsPopup", "Panel", size=(640, 380), active=False, children=[
+    return dialog("RateUsPopup", size=(640, 380), active=False, children=[
         label("Heading", "Enjoying the farm?", pos=(0, 140), size=(600, 60), font=36),
         obj("RateGroup", [rect(size=(500, 80))], [
             button("Star%d" % n, "", u("Stars", n), pos=(-200 + 100 * (n - 1), 0), size=(80, 80), sprite="Star")

@@ -1,6 +1,6 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
 from ..facts import PRICES, SPEC, VEHICLES
-from ..helpers import bar, bind, button, comp, image, label, mesh, obj, rect, ref
+from ..helpers import bar, bind, button, comp, dialog, image, label, mesh, obj, rect, ref
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
 
 
@@ -29,7 +29,7 @@ def garage_panel():
         button("Buy", "Buy", [bind(g, "Garrage", "buybtnpressed")], anchor=(1, 0), pos=(-160, 70), active=False),
         image("Lock", "Lock", size=(120, 120), pos=(0, 60), active=False),
         button("Back", "Back", [bind(g, "Garrage", "Back")], anchor=(0, 0), pos=(140, 70)),
-        image("Popup", "Panel", size=(640, 360), active=False, children=[
+        dialog("Popup", size=(640, 360), active=False, children=[
             label("Heading", "Unlock this tractor", pos=(0, 130), size=(600, 60), font=36),
             label("AdsCount", "", pos=(0, 60), font=28),
             bar("FillBar", pos=(0, 10)),

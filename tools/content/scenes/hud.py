@@ -54,6 +54,11 @@ def hud():
             label("Caption", "Field", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
         image("ParkingBar", "Panel", anchor=(0.5, 1), pos=(230, -60), size=(420, 60), active=False, children=[
             label("Caption", "Park", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
+        obj("CoinBox", [rect(anchor=(0, 1), size=(220, 60), pos=(140, -60)), comp("Image", sprite="Panel")], [
+            image("Icon", "Coin", size=(40, 40), pos=(-80, 0))]),
+        label("CoinLabel", "", anchor=(0, 1), pos=(160, -60), size=(160, 60), font=30, color="#ffd040"),
+        minimap(),
+        # The dialogs last, over everything else of the HUD.
         dialogs.objective(),
         dialogs.pause_dialog(),
         dialogs.settings_dialog(),
@@ -61,9 +66,5 @@ def hud():
         dialogs.fail_panel(),
         dialogs.rate_popup(),
         dialogs.loading_screen(),
-        obj("CoinBox", [rect(anchor=(0, 1), size=(220, 60), pos=(140, -60)), comp("Image", sprite="Panel")], [
-            image("Icon", "Coin", size=(40, 40), pos=(-80, 0))]),
-        label("CoinLabel", "", anchor=(0, 1), pos=(160, -60), size=(160, 60), font=30, color="#ffd040"),
-        minimap(),
     ])
 

@@ -1,5 +1,5 @@
 """The main menu, its settings panel and the quit question."""
-from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
+from ..helpers import bar, bind, button, comp, dialog, image, label, obj, rect, ref
 from .paths import GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
 
 
@@ -43,7 +43,7 @@ def main_menu():
 
 
 def settings_panel():
-    settings = image("SettingsPanel", "Panel", size=(700, 420), active=False,
+    settings = dialog("SettingsPanel", size=(700, 420), active=False,
                      extra=[comp("Sensitivity", soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar")),
                             comp("Settings", Slider_Music=ref(sp + "/MusicSlider"), Slider_Sound=ref(sp + "/SoundSlider"))],
                      children=[
@@ -66,7 +66,7 @@ def settings_panel():
 
 
 def quit_panel():
-    quit_panel = image("Quit", "Panel", size=(600, 300), active=False, children=[
+    quit_panel = dialog("Quit", size=(600, 300), active=False, children=[
         label("Question", "Leave the farm?", pos=(0, 60), size=(500, 60), font=36),
         button("Yes", "Yes", [bind(mm, "Main_Menu", "Quit_Yes")], pos=(-130, -70)),
         button("No", "No", [bind(mm, "Main_Menu", "Quit_No")], pos=(130, -70)),

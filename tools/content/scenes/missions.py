@@ -1,6 +1,6 @@
 """Mission selection: the mode, the time of day, the strip of 25 level buttons and the level popup."""
 from ..facts import LEVEL_STEP, LEVELS, STRIP_WIDTH
-from ..helpers import bind, button, comp, image, label, obj, rect, ref
+from ..helpers import bind, button, comp, dialog, image, label, obj, rect, ref
 from .paths import GARAGE as g, MISSIONS as ms
 
 
@@ -81,7 +81,7 @@ def missions_panel():
         button("Back", "Back", [bind(ms, "MissionSelection", "Back")], anchor=(0, 0), pos=(140, 70)),
         button("PanelBack", "<", [bind(ms, "MissionSelection", "PanelBack")], anchor=(0, 1), pos=(80, -130),
                size=(80, 80)),
-        image("Popup", "Panel", size=(600, 340), active=False, children=[
+        dialog("Popup", size=(600, 340), active=False, children=[
             label("Heading", "Unlock this level", pos=(0, 120), size=(560, 60), font=36),
             label("Price", "", pos=(0, 50), font=30, color="#ffd040"),
             button("Coins", "Pay coins", [bind(ms, "MissionSelection", "coins_btn_pressed")], pos=(-140, -80),

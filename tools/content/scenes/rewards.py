@@ -1,9 +1,9 @@
 """The rewards of the menu: the popup that offers coins for an advert when the player is short."""
-from ..helpers import bind, button, comp, image, label, ref
+from ..helpers import bind, button, comp, dialog, image, label, ref
 
 
 def shortage_popup():
-    return image("Shortage", "Panel", size=(600, 320), active=False,
+    return dialog("Shortage", size=(600, 320), active=False,
                  extra=[comp("notenoughcoins", alertscreen=ref("/Menu/Shortage/Alert"))], children=[
                      label("Alert", "You need more coins", pos=(0, 90), size=(560, 60), font=34),
                      button("Back", "Back", [bind("/Menu/Shortage", "notenoughcoins", "back_btn_pressed")],

@@ -1,6 +1,6 @@
 """The splash scene: the title, the privacy notice on the first launch, and the advertising layer,
 made here once."""
-from ..helpers import bind, button, comp, image, label, obj, ref, sound
+from ..helpers import bind, button, comp, dialog, image, label, obj, ref, sound
 
 
 def splash_scene():
@@ -13,7 +13,7 @@ def splash_scene():
         obj("Canvas", [comp("Canvas", referenceResolution=[1280, 720])], [
             image("Backdrop", None, stretch=True, color="#3c6e30"),
             label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -80), size=(800, 120), font=84, color="#f8e080"),
-            image("Privacy", "Panel", size=(760, 380), active=False, extra=[comp("Animator")], children=[
+            dialog("Privacy", size=(760, 380), active=False, extra=[comp("Animator")], children=[
                 label("Heading", "Your privacy", pos=(0, 130), size=(700, 60), font=40),
                 label("Notice", "Furrowline keeps your progress on this device only. Advertisements may use "
                                 "an advertising identifier; see the privacy policy in the menu.",
