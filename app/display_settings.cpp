@@ -5,10 +5,13 @@
 
 #include <charconv>
 #include <chrono>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+
+#include "engine/core/files.h"
 
 namespace app {
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 16384;
+// The file holds four short values; anything much larger is not this file.
+constexpr size_t kMaxBytes = 64 << 10;
 
 bool validSide(int v) { return v >= kMinSide && v <= kMaxSide; }
 
@@ -75,22 +80,29 @@ bool DisplaySettingsFile::changedOnDisk() const { return stamp() != seen_; }
 
 eng::DisplayMode DisplaySettingsFile::load() {
     seen_ = stamp();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return {};
-    const json j = json::parse(in, nullptr, false);
-    if (auto m = fromJson(j)) return *m;
+    const eng::FileText file = eng::readRegularFile(file_, kMaxBytes);
+    if (file.status == eng::FileText::Status::Missing) return {};
+    if (file.status == eng::FileText::Status::Unreadable) {
+        // Neither read nor, since it might be the player's, ever written over.
+        stuck_ = true;
+        spdlog::warn("cannot read display settings {}: {}; using the defaults", file_.string(), file.error);
+        return {};
+    }
+    if (file.ok())
+        if (auto m = fromJson(json::parse(file.text, nullptr, false))) return *m;
+    // Damaged, or something else in its place (a folder, a FIFO, a huge file): moved aside alike.
+    const std::string why = file.ok() ? "are damaged" : file.error;
     const auto stampText = std::to_string(std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1));
     const fs::path aside = freeName(file_.string() + ".damaged-" + stampText);
     std::error_code ec;
     fs::rename(file_, aside, ec);
     stuck_ = bool(ec);
     if (ec) {
-        spdlog::warn("display settings {} are damaged and cannot be moved aside ({}); using the defaults",
-                     file_.string(), ec.message());
+        spdlog::warn("display settings {}: {} and cannot be moved aside ({}); using the defaults", file_.string(), why,
+                     ec.message());
     } else {
         movedAside_ = aside;
-        spdlog::warn("display settings {} were damaged; moved them to {} and using the defaults", file_.string(),
-                     aside.string());
+        spdlog::warn("display settings {}: {}; moved to {} and using the defaults", file_.string(), why, aside.string());
     }
     seen_ = stamp();
     return {};
@@ -102,13 +114,11 @@ void DisplaySettingsFile::save(const eng::DisplayMode& m) {
     fs::create_directories(file_.parent_path(), ec);
     const json j = {{"mode", eng::windowModeName(m.mode)}, {"width", m.width}, {"height", m.height}, {"vsync", m.vsync}};
     const fs::path temp = file_.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << j.dump(2) << '\n';
-        if (!out) {
-            spdlog::warn("cannot write display settings to {}", temp.string());
-            return;
-        }
+    std::string error;
+    const eng::FileHandle out = eng::openRegularForWriting(temp, false, error);
+    if (!out || !eng::writeAll(out.get(), j.dump(2) + "\n")) {
+        spdlog::warn("cannot write display settings to {}: {}", temp.string(), out ? std::strerror(errno) : error);
+        return;
     }
     fs::rename(temp, file_, ec);
     if (ec) spdlog::warn("cannot save display settings to {}: {}", file_.string(), ec.message());

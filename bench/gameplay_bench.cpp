@@ -5,8 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <map>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +12,6 @@
 #include "bench/bench_util.h"
 #include "bench/game.h"
 #include "engine/physics/bullet_world.h"
-#include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
 
 // ---- every allocation of the process counted, C and C++ alike, for the frames that ask for it
@@ -186,13 +183,7 @@ BENCHMARK(FrameTimeTail)->Iterations(1)->Unit(benchmark::kMillisecond);
 size_t drawCalls(eng::Engine& engine) {
     const auto& list = eng::RenderList::of(engine);
     const eng::View view = eng::cameraView(list, 16.0f / 9.0f);
-    std::map<std::string, float, std::less<>> radii;  // by primitive, as the renderer keeps them
-    auto radius = [&](const eng::Mesh& mesh) {
-        auto [it, added] = radii.try_emplace(mesh.primitive, -1.0f);
-        if (const auto data = added ? eng::primitiveMesh(mesh.primitive) : std::nullopt) it->second = data->radius();
-        return it->second;
-    };
-    return eng::visibleBatches(list, view.projection * view.view, radius).size();
+    return eng::visibleBatches(list, view.projection * view.view).size();
 }
 
 void DrawCalls(benchmark::State& state) {

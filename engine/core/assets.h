@@ -47,10 +47,13 @@ struct AudioClip : Asset {
     float length = 0;             // seconds
 };
 
+struct MeshData;  // engine/visual/mesh_data.h
+
 struct Mesh : Asset {
     static constexpr const char* kKind = "mesh";
     std::string primitive;        // "cube", "sphere", "cylinder", "plane", "quad", or empty
     std::string file;             // a mesh file under content/ when not a primitive
+    std::shared_ptr<const MeshData> data;  // the file's, read with the manifest; null for a primitive
 };
 
 // Settings the game reads by name at run time: a JSON object kept as its text, so that the engine

@@ -1,6 +1,7 @@
 #pragma once
-// The input model the game reads: keys that went down or up this frame, keys held, and the pointer.
-// Devices (or scripts) queue events; they take effect at the input step of the next frame.
+// The input model the game reads: keys that went down or up this frame, keys held, the pointer, and
+// the proportional axes of gamepads. Devices (or scripts) queue key events; they take effect at the
+// input step of the next frame. Axes hold what the devices last reported.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@ enum class Key : uint8_t {
     Count
 };
 
+// A gamepad's proportional controls: sticks -1 to 1 (+Y down, as pads report it), triggers 0 to 1.
+enum class Axis : uint8_t { LeftStickX, LeftStickY, LeftTrigger, RightTrigger, Count };
+
 // Lower-case names ("escape", "space", "w", "f3"); nullopt for an unknown name.
 std::optional<Key> keyFromName(std::string_view name);
 std::string_view keyName(Key k);
@@ -38,6 +42,10 @@ public:
     // Down in the next frame, up in the one after: a tap.
     void tapKey(Key k);
 
+    // 0 at rest, and past a device's dead zone only.
+    float axis(Axis a) const { return axes_[static_cast<size_t>(a)]; }
+    void setAxis(Axis a, float value) { axes_[static_cast<size_t>(a)] = value; }
+
     glm::vec2 pointer() const { return pointer_; }
     void setPointer(glm::vec2 p) { pointer_ = p; }
 
@@ -53,6 +61,7 @@ private:
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     std::vector<Event> queue_, later_;
+    std::array<float, static_cast<size_t>(Axis::Count)> axes_{};
     glm::vec2 pointer_{0};
 };
 

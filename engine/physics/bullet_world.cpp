@@ -1,5 +1,5 @@
 // The physics world on Bullet. Sections: conversions and shapes, the entries that tie Bullet
-// objects to colliders and bodies, membership, wheels, the step, queries.
+// objects to colliders and bodies, membership, wheels, joints, the step, queries.
 
 #include "engine/physics/bullet_world.h"
 
@@ -7,12 +7,14 @@
 #include <unordered_map>
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/physics/wheel.h"
 
@@ -59,6 +61,7 @@ glm::vec3 lossyScale(const GameObject& o) {
 
 constexpr float kMinMass = 1e-3f;
 constexpr float kHoldSpeed = 0.15f;  // m/s along the ground, below which braked wheels hold
+constexpr float kTeleport = 2;       // metres in one step: a kinematic body moved so far is put there
 constexpr int kBodyGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -133,6 +136,15 @@ struct Body {
     float mass = 0;  // as last given to Bullet
     bool held = false;  // braked to a stop: this step leaves it where it is
     btTransform heldAt;
+    size_t depth = 0;  // ancestors of its object: bodies write back parents first
+};
+
+// A running joint; `constraint` is set while both its bodies are in the world.
+struct JointEntry {
+    Joint* joint = nullptr;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    Body* a = nullptr;
+    Body* b = nullptr;
 };
 
 // Pairs of objects that move with the same body never touch.
@@ -249,13 +261,19 @@ struct BulletWorld::Impl {
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders;
     std::unordered_map<const Rigidbody*, std::unique_ptr<Body>> bodies;
     std::unordered_map<const Wheel*, Body*> wheels;  // null: no running body to carry it yet
+    std::unordered_map<const Joint*, std::unique_ptr<JointEntry>> joints;
     std::vector<ColliderEntry*> own;                 // entries with an object of their own
+    // The bodies, parents before children: a body's pose written back moves those below it, which
+    // then write theirs.
+    std::vector<Body*> order;
 
     Impl() {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
     ~Impl() {
+        for (auto& [j, e] : joints)
+            if (e->constraint) world.removeConstraint(e->constraint.get());
         for (auto& [rb, b] : bodies) {
             if (b->vehicle) world.removeAction(b->vehicle.get());
             world.removeRigidBody(b->object.get());
@@ -351,6 +369,7 @@ struct BulletWorld::Impl {
         const bool kinematic = b.rb->isKinematic();
         const int flags = o.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
         o.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
+        o.setFriction(b.rb->friction);
         applyMass(b);
         if (!simulated(b)) return;
         world.addRigidBody(&o, kBodyGroup, btBroadphaseProxy::AllFilter);
@@ -376,6 +395,9 @@ struct BulletWorld::Impl {
         b->object->setUserPointer(&b->member);
         Body& body = *b;
         bodies[&rb] = std::move(b);
+        for (const GameObject* o = rb.gameObject().parent(); o; o = o->parent()) ++body.depth;
+        auto at = std::find_if(order.begin(), order.end(), [&](const Body* x) { return x->depth > body.depth; });
+        order.insert(at, &body);
         // Colliders and wheels already running below it now move with it.
         eachInTree<Collider>(rb.gameObject(), [&](Collider& c) {
             if (colliders.count(&c) && c.attachedRigidbody() == &rb) unplace(c), place(c);
@@ -387,12 +409,16 @@ struct BulletWorld::Impl {
             if (wheels.count(&w) && w.attachedRigidbody() == &rb) wheels[&w] = &body, body.wheels.push_back(&w);
         });
         rebuildVehicle(body);
+        for (auto& [j, e] : joints) connect(*e);
     }
 
     void removeBody(const Rigidbody& rb) {
         auto it = bodies.find(&rb);
         if (it == bodies.end()) return;
         Body& b = *it->second;
+        for (auto& [j, e] : joints)
+            if (e->a == &b || e->b == &b) disconnect(*e);
+        eraseOne(order, &b);
         if (b.vehicle) world.removeAction(b.vehicle.get());
         world.removeRigidBody(b.object.get());
         for (Wheel* w : b.wheels) wheels[w] = nullptr;
@@ -470,6 +496,61 @@ struct BulletWorld::Impl {
         rebuildVehicle(*b);
     }
 
+    // ---------------------------------------------------------------- joints
+
+    // Holds the joint if both its bodies are in the world, from how they stand now.
+    void connect(JointEntry& e) {
+        if (e.constraint) return;
+        const Joint& j = *e.joint;
+        Body* a = bodyFor(j.ownBody());
+        Body* b = bodyFor(j.otherBody());
+        if (!a || !b || a == b) return;
+        const glm::mat4 m = j.transform().worldMatrix();
+        const glm::vec3 point(m * glm::vec4(j.anchor, 1));
+        const Pose pa = poseOf(a->rb->gameObject());
+        const Pose pb = poseOf(b->rb->gameObject());
+        const glm::quat ia = glm::conjugate(pa.rotation);
+        const glm::quat ib = glm::conjugate(pb.rotation);
+        const btTransform inA(btQuaternion::getIdentity(), bt(ia * (point - pa.position)));
+        const btTransform inB(bt(ib * pa.rotation), bt(ib * (point - pb.position)));
+        // Yaw first: the middle angle of the order is the one held within a quarter turn.
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->object, *b->object, inA, inB, RO_YXZ);
+        c->setLinearLowerLimit(btVector3(0, 0, 0));
+        c->setLinearUpperLimit(btVector3(0, 0, 0));
+        const btVector3 limit(glm::radians(j.pitchLimit), glm::radians(j.yawLimit), glm::radians(j.rollLimit));
+        c->setAngularLowerLimit(-limit);
+        c->setAngularUpperLimit(limit);
+        for (int axis = 3; axis < 6 && j.angularDamping > 0; ++axis) {
+            c->enableSpring(axis, true);
+            c->setStiffness(axis, 0);
+            c->setDamping(axis, j.angularDamping);
+        }
+        world.addConstraint(c.get(), true);  // the two bodies do not collide
+        e.constraint = std::move(c);
+        e.a = a, e.b = b;
+    }
+
+    void disconnect(JointEntry& e) {
+        if (e.constraint) world.removeConstraint(e.constraint.get());
+        e.constraint.reset();
+        e.a = e.b = nullptr;
+    }
+
+    void addJoint(Joint& j) {
+        auto& e = joints[&j];
+        if (e) return;
+        e = std::make_unique<JointEntry>();
+        e->joint = &j;
+        connect(*e);
+    }
+
+    void removeJoint(const Joint& j) {
+        auto it = joints.find(&j);
+        if (it == joints.end()) return;
+        disconnect(*it->second);
+        joints.erase(it);
+    }
+
     // ---------------------------------------------------------------- the step
 
     // Bullet's wheels brake after the step has moved the body, so a braked vehicle would creep down
@@ -496,13 +577,16 @@ struct BulletWorld::Impl {
     // Bullet's step derives the bounds of every object it holds anew, so moved ones need no update here.
     void beforeStep(float dt) {
         const btVector3 gravity = world.getGravity();
-        for (auto& [key, b] : bodies) {
+        for (Body* b : order) {
             if (!b->object->isInWorld()) continue;
             const Rigidbody& rb = *b->rb;
+            const btVector3 was = b->object->getWorldTransform().getOrigin();
             if (b->seen.follow(rb.gameObject())) {
                 b->object->setWorldTransform(bt(b->seen.pose));
-                // A kinematic body moves there during the step; a dynamic one is put there.
-                if (!rb.isKinematic()) b->object->setInterpolationWorldTransform(bt(b->seen.pose));
+                // A kinematic body moves there during the step, unless it jumped; a dynamic one is
+                // put there.
+                if (!rb.isKinematic() || was.distance(bt(b->seen.pose.position)) > kTeleport)
+                    b->object->setInterpolationWorldTransform(bt(b->seen.pose));
             }
             if (!rb.isKinematic()) {
                 b->object->setLinearVelocity(bt(rb.velocity));
@@ -529,7 +613,7 @@ struct BulletWorld::Impl {
 
     // Dynamic bodies write their pose and velocity back to their objects.
     void afterStep() {
-        for (auto& [key, b] : bodies) {
+        for (Body* b : order) {
             Rigidbody& rb = *b->rb;
             for (int i = 0; b->vehicle && i < b->vehicle->getNumWheels(); ++i)
                 b->wheels[static_cast<size_t>(i)]->setGrounded(b->vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact);
@@ -568,6 +652,8 @@ void BulletWorld::addWheel(Wheel& w) {
     if (!impl_->wheels.count(&w)) impl_->addWheel(w);
 }
 void BulletWorld::removeWheel(Wheel& w) { impl_->removeWheel(w); }
+void BulletWorld::addJoint(Joint& j) { impl_->addJoint(j); }
+void BulletWorld::removeJoint(Joint& j) { impl_->removeJoint(j); }
 size_t BulletWorld::collisionObjects() const { return static_cast<size_t>(impl_->world.getNumCollisionObjects()); }
 
 size_t BulletWorld::overlappingPairs() const {
@@ -575,6 +661,11 @@ size_t BulletWorld::overlappingPairs() const {
 }
 
 size_t BulletWorld::colliders() const { return impl_->colliders.size(); }
+
+size_t BulletWorld::holdingJoints() const {
+    return static_cast<size_t>(std::count_if(impl_->joints.begin(), impl_->joints.end(),
+                                             [](const auto& j) { return j.second->constraint != nullptr; }));
+}
 btDiscreteDynamicsWorld& BulletWorld::bullet() { return impl_->world; }
 
 void BulletWorld::simulate(float dt) {

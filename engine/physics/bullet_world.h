@@ -2,7 +2,8 @@
 // The physics world on Bullet. Bodies are Bullet rigid bodies whose shape is the compound of the
 // solid colliders attached to them; every trigger and every collider without a body is a Bullet
 // object of its own. Only colliders, bodies and wheels that are running are in the Bullet world,
-// so inactive levels cost a step nothing. Bullet's headers stay inside this module.
+// so inactive levels cost a step nothing. Joints are Bullet's 6-DOF spring constraints. Bullet's
+// headers stay inside this module.
 
 #include <cstddef>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     void bodyChanged(Rigidbody& rb) override;
     void addWheel(Wheel& w) override;
     void removeWheel(Wheel& w) override;
+    void addJoint(Joint& j) override;
+    void removeJoint(Joint& j) override;
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       bool hitTriggers = false, const Rigidbody* ignore = nullptr) const override;
 
@@ -33,6 +36,8 @@ public:
     size_t overlappingPairs() const;
     // Colliders in the world, each on its own or as part of its body's compound.
     size_t colliders() const;
+    // Joints holding now (both bodies in the world).
+    size_t holdingJoints() const;
     // The Bullet world itself, for benchmarks that step it without the engine's work around it.
     btDiscreteDynamicsWorld& bullet();
 

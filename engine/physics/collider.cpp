@@ -43,13 +43,38 @@ void Rigidbody::setKinematic(bool k) {
     if (isActiveAndEnabled()) engine().physics().bodyChanged(*this);
 }
 
+void Rigidbody::onCreate() {
+    layoutPosition_ = transform().localPosition();
+    layoutRotation_ = transform().localRotation();
+}
+
 void Rigidbody::onEnable() { engine().physics().addBody(*this); }
 void Rigidbody::onDisable() { engine().physics().removeBody(*this); }
+
+namespace {
+void atRest(GameObject& o, bool root) {
+    for (auto& c : o.components())
+        if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) {
+            rb->velocity = rb->angularVelocity = glm::vec3(0);
+            if (root || !rb->created()) continue;  // one never created still stands as laid out
+            o.transform().setLocalPosition(rb->layoutPosition());
+            o.transform().setLocalRotation(rb->layoutRotation());
+        }
+    for (auto& ch : o.children()) atRest(*ch, false);
+}
+}  // namespace
+
+void placeAtRest(GameObject& root, const glm::vec3& position, const glm::quat& rotation) {
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    atRest(root, true);
+}
 
 ENG_REGISTER(Rigidbody) {
     t.property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setKinematic);
     t.field("mass", &Rigidbody::mass);
     t.field("useGravity", &Rigidbody::useGravity);
+    t.field("friction", &Rigidbody::friction);
     t.field("velocity", &Rigidbody::velocity);
 }
 

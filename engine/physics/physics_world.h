@@ -20,6 +20,7 @@ namespace eng {
 class Collider;
 class Rigidbody;
 class GameObject;
+class Joint;
 class Wheel;
 
 // What a solid contact tells each side about the other.
@@ -53,6 +54,9 @@ public:
     // Wheels cast to the ground from their body each step (worlds without them ignore wheels).
     virtual void addWheel(Wheel&) {}
     virtual void removeWheel(Wheel&) {}
+    // Joints hold while both their bodies are in the world (worlds without them ignore joints).
+    virtual void addJoint(Joint&) {}
+    virtual void removeJoint(Joint&) {}
 
     // The first collider along the ray within maxDistance; triggers only if asked, never those of
     // `ignore` (the caster's own body). `direction` need not be unit length. A world that simulates

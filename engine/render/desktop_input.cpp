@@ -136,9 +136,13 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, UiPointer& pointer
 
 void DesktopInput::endEvents(Engine& engine) {
     std::vector<Key> held;
-    for (auto& [id, pad] : pads_)
+    std::vector<const PadState*> states;
+    for (auto& [id, pad] : pads_) {
         for (Key k : padKeys(pad.second)) held.push_back(k);
+        states.push_back(&pad.second);
+    }
     padKeys_.update(engine.input(), held);
+    padAxes(engine.input(), states);
 }
 
 }  // namespace eng

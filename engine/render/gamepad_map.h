@@ -30,6 +30,10 @@ struct PadState {
 // The keys a pad holds down, each once.
 std::vector<Key> padKeys(const PadState& pad);
 
+// A pad's proportional controls past their dead zones, each rescaled so that it still runs from
+// 0 at the zone's edge to full at full travel; of several pads, the one pushed furthest counts.
+void padAxes(Input& input, const std::vector<const PadState*>& pads);
+
 // Keeps the keys that devices hold, and queues into the input model only what changed.
 class HeldKeys {
 public:

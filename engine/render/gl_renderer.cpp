@@ -10,7 +10,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/gl.h"
-#include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
 
 namespace eng {
@@ -24,6 +23,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec2 aOffset;
+layout(location = 9) in vec4 aPaint;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
 out vec3 vNormal;
@@ -35,7 +35,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(transpose(inverse(aModel))) * aNormal;
     vUv = aUv * uTiling + aOffset;
-    vColor = aColor;
+    vColor = aColor * aPaint;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -147,23 +147,16 @@ Renderer::~Renderer() {
     glDeleteProgram(skyProgram_);
 }
 
-const Renderer::GpuMesh& Renderer::gpuMesh(const Mesh& mesh) {
-    auto [it, added] = meshes_.try_emplace(mesh.primitive);
+const Renderer::GpuMesh& Renderer::gpuMesh(const MeshData& data) {
+    auto [it, added] = meshes_.try_emplace(&data);
     GpuMesh& g = it->second;
     if (!added) return g;
-    const auto data = primitiveMesh(mesh.primitive);
-    if (!data) {
-        spdlog::warn("mesh {} ({}) cannot be drawn: only the built-in primitives are drawn", mesh.name,
-                     mesh.primitive.empty() ? mesh.file : mesh.primitive);
-        return g;
-    }
-    g.radius = data->radius();
-    g.indexCount = static_cast<int32_t>(data->indices.size());
+    g.indexCount = static_cast<int32_t>(data.indices.size());
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->vertices.size() * sizeof(Vertex)), data->vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
@@ -171,10 +164,12 @@ const Renderer::GpuMesh& Renderer::gpuMesh(const Mesh& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(uint32_t)),
-                 data->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
     // Per-instance: the model matrix in four columns, the colour and the texture offset.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint c = 0; c < 4; ++c) {
@@ -218,7 +213,7 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer) {
     const View view = cameraView(list, static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y));
     const glm::mat4 viewProjection = view.projection * view.view;
     drawSky(engine, glm::inverse(viewProjection));
-    const auto batches = visibleBatches(list, viewProjection, [this](const Mesh& m) { return gpuMesh(m).radius; });
+    const auto batches = visibleBatches(list, viewProjection);
 
     // The world's +Z forward and +X right make outward faces turn clockwise on screen.
     glEnable(GL_DEPTH_TEST);
@@ -238,7 +233,7 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer) {
     glUniform1i(at(meshProgram_, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches) {
-        const GpuMesh& g = gpuMesh(*b.mesh);
+        const GpuMesh& g = gpuMesh(*b.data);
         const uint32_t texture = b.material && !b.material->texture.empty() ? textures_.get(b.material->texture) : 0;
         const glm::vec2 tiling = b.material ? b.material->tiling : glm::vec2(1.0f);
         glUniform1i(at(meshProgram_, "uTextured"), texture != 0);
@@ -247,7 +242,7 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer) {
         drawInstances(g, b.instances);
         ++stats.drawCalls;
         stats.instances += b.instances.size();
-        stats.triangles += static_cast<size_t>(g.indexCount / 3) * b.instances.size();
+        stats.triangles += b.data->triangles() * b.instances.size();
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -281,7 +276,7 @@ void Renderer::drawMarkers(const std::vector<Marker>& markers) {
     glUniform2f(at(meshProgram_, "uFogRange"), 1e9f, 2e9f);
     glUniform1i(at(meshProgram_, "uTextured"), 0);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    drawInstances(gpuMesh(sphere), instances);
+    drawInstances(gpuMesh(*meshDataOf(sphere)), instances);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glDisable(GL_DEPTH_TEST);
 }

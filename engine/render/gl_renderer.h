@@ -16,7 +16,7 @@
 namespace eng {
 
 class Engine;
-struct Mesh;
+struct MeshData;
 
 struct FrameStats {
     size_t drawCalls = 0;
@@ -46,15 +46,15 @@ private:
     struct GpuMesh {
         uint32_t vao = 0, vertices = 0, indices = 0;
         int32_t indexCount = 0;
-        float radius = -1;  // negative: cannot be drawn
     };
-    const GpuMesh& gpuMesh(const Mesh& mesh);
+    const GpuMesh& gpuMesh(const MeshData& data);
     void drawSky(Engine& engine, const glm::mat4& inverseViewProjection);
     void drawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances);
 
     TextureCache& textures_;
     uint32_t meshProgram_ = 0, skyProgram_ = 0, skyVao_ = 0, instanceBuffer_ = 0;
-    std::map<std::string, GpuMesh, std::less<>> meshes_;  // by primitive
+    // Uploaded once each: the primitives' data and the asset library's live as long as the game.
+    std::map<const MeshData*, GpuMesh> meshes_;
     glm::mat4 viewProjection_{1.0f};                      // of the last frame drawn
 };
 

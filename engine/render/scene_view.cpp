@@ -78,19 +78,18 @@ Sun sunOf(const RenderList& list, const Material* sky) {
     return sun;
 }
 
-std::vector<Batch> visibleBatches(const RenderList& list, const glm::mat4& viewProjection, const MeshRadius& radius) {
+std::vector<Batch> visibleBatches(const RenderList& list, const glm::mat4& viewProjection) {
     const auto planes = frustumPlanes(viewProjection);
     std::vector<Batch> batches;
     std::map<std::pair<const Mesh*, const Material*>, size_t> index;
     for (const MeshRenderer* r : list.meshes.items()) {
-        if (!r->mesh) continue;
-        const float bound = radius(*r->mesh);
-        if (bound < 0) continue;
+        const MeshData* data = r->mesh ? meshDataOf(*r->mesh) : nullptr;
+        if (!data || data->radius < 0) continue;
         const glm::mat4 model = r->transform().worldMatrix();
-        if (!sphereVisible(planes, glm::vec3(model[3]), bound * largestScale(model))) continue;
+        if (!sphereVisible(planes, glm::vec3(model[3]), data->radius * largestScale(model))) continue;
         const Material* material = r->material.get();
         auto [it, added] = index.try_emplace({r->mesh.get(), material}, batches.size());
-        if (added) batches.push_back({r->mesh.get(), material, {}});
+        if (added) batches.push_back({r->mesh.get(), data, material, {}});
         const glm::vec4 base = material ? material->color : glm::vec4(1.0f);
         batches[it->second].instances.push_back({model, base * r->color, r->textureOffset});
     }

@@ -3,11 +3,11 @@
 // the sun, and the running mesh renderers that the view can see, grouped by mesh and material so
 // that one group is one instanced draw call.
 
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/visual/mesh_data.h"
 #include "engine/visual/render_data.h"
 
 namespace eng {
@@ -40,15 +40,13 @@ struct Instance {
 
 struct Batch {
     const Mesh* mesh;
+    const MeshData* data;      // meshDataOf(*mesh)
     const Material* material;  // null: plain white
     std::vector<Instance> instances;
 };
 
-// The radius around its origin that a mesh fits in; negative for a mesh that cannot be drawn.
-using MeshRadius = std::function<float(const Mesh&)>;
-
 // Renderers whose bounds are inside the view's frustum, one batch per mesh and material, in the
-// order each pair is first met.
-std::vector<Batch> visibleBatches(const RenderList& list, const glm::mat4& viewProjection, const MeshRadius& radius);
+// order each pair is first met. A mesh with nothing to draw (meshDataOf is null) is left out.
+std::vector<Batch> visibleBatches(const RenderList& list, const glm::mat4& viewProjection);
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/scenefile/clips.h"
 #include "engine/scenefile/json_reader.h"
+#include "engine/scenefile/mesh_file.h"
 
 namespace eng {
 
@@ -41,11 +42,14 @@ const AssetField<AudioClip> kAudioFields[] = {{"file", &AudioClip::file, true}, 
 const AssetField<Mesh> kMeshFields[] = {{"primitive", &Mesh::primitive}, {"file", &Mesh::file, true}};
 
 // A referenced file must stay inside the content folder; whether it is there yet is only a warning.
+bool insideContent(const fs::path& p) {
+    return !p.is_absolute() && std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
+}
+
 void checkFile(const std::string& file, const fs::path& contentDir, const Where& w, const FileProblems& problems) {
     if (file.empty()) return;
     const fs::path p(file);
-    const bool escapes = p.is_absolute() || std::any_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
-    if (escapes) return problems.error(w, "the file " + inQuotes(file) + " must be a path inside the content folder");
+    if (!insideContent(p)) return problems.error(w, "the file " + inQuotes(file) + " must be a path inside the content folder");
     std::error_code ec;
     if (!fs::exists(contentDir / p, ec)) problems.warning(w, "the file " + inQuotes(file) + " is not in the content folder yet");
 }
@@ -97,11 +101,23 @@ bool validMesh(const Mesh& m, const Where& w, const FileProblems& problems) {
                                             " (cube, sphere, cylinder, plane or quad)");
         return false;
     }
-    if (m.primitive.empty() && m.file.empty()) {
-        problems.error(w, "a mesh needs a \"primitive\" or a \"file\"");
+    if (m.primitive.empty() == m.file.empty()) {
+        problems.error(w, m.file.empty() ? "a mesh needs a \"primitive\" or a \"file\""
+                                         : "a mesh has a \"primitive\" or a \"file\", not both");
         return false;
     }
     return true;
+}
+
+// A mesh file is read with its manifest, so a broken one is found by validation, not in play. One
+// that is not there yet has been warned of; it draws nothing.
+void readMeshData(Mesh& m, const fs::path& contentDir, const Where& w, const FileProblems& problems) {
+    std::error_code ec;
+    if (m.file.empty() || !insideContent(m.file) || !fs::exists(contentDir / m.file, ec)) return;
+    std::string why;
+    auto data = readMeshFile(contentDir / m.file, why);
+    if (!data) return problems.error(w / "file", "the mesh file " + inQuotes(m.file) + " " + why);
+    m.data = std::make_shared<const MeshData>(std::move(*data));
 }
 
 // Its reader checks what it holds; here it only has to be an object.
@@ -141,8 +157,10 @@ void readSection(const std::string& section, const Json& j, const Where& w, cons
         else if (section == "data")
             add(library, DataAsset::kKind, readData(name, v, w / name, problems), w / name, problems);
         else if (auto mesh = readFields<Mesh>(name, v, w / name, kMeshFields, contentDir, problems);
-                 mesh && validMesh(*mesh, w / name, problems))
+                 mesh && validMesh(*mesh, w / name, problems)) {
+            readMeshData(*mesh, contentDir, w / name, problems);
             add(library, Mesh::kKind, std::move(mesh), w / name, problems);
+        }
     }
 }
 }  // namespace
@@ -158,7 +176,8 @@ std::vector<fs::path> jsonFilesIn(const fs::path& dir) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+        // Whatever its kind: reading one that is no regular file reports it by name.
+        if (it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -1,5 +1,5 @@
 // The Bullet world under the engine: bodies, kinematic switching, triggers and their reports,
-// membership that follows activity, and raycasts.
+// membership that follows activity, raycasts, bodies under bodies, and joints.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/terrain_collider.h"
 
 namespace {
@@ -285,6 +286,103 @@ TEST_F(BulletWorldTest, RaycastsFindTheChildColliderOfABodyAndSkipTriggersUnless
     EXPECT_EQ(world.raycast({-2, 10, 0}, down, 20)->collider->gameObject().name(), "Left");
     EXPECT_FALSE(world.raycast({0, 10, 0}, down, 20));
     EXPECT_FALSE(world.raycast({2, 10, 0}, down, 5));
+}
+
+// Bodies under bodies (a trailer under its tractor, bales under the trailer) each move as their own
+// simulation has them: a parent's pose written back never carries a child along.
+TEST_F(BulletWorldTest, BodiesUnderBodiesEachMoveAsSimulated) {
+    std::vector<std::pair<eng::Rigidbody*, glm::vec3>> moving;
+    for (int i = 0; i < 6; ++i) {
+        eng::Rigidbody& parent = ball({4.0f * static_cast<float>(i), 0, 0}, {0, 0, 2});
+        eng::Rigidbody& child = ball({4.0f * static_cast<float>(i), 0, 20}, {1, 0, 0}, &parent.gameObject());
+        moving.push_back({&parent, parent.transform().position() + glm::vec3(0, 0, 2)});
+        moving.push_back({&child, child.transform().position() + glm::vec3(1, 0, 0)});
+    }
+    step(50);  // 1 s
+    for (auto& [rb, expected] : moving)
+        EXPECT_LT(glm::length(rb->transform().position() - expected), 0.01f) << rb->gameObject().path();
+}
+
+TEST_F(BulletWorldTest, PlacedAtRestABodyTreeStandsAsLaidOutWhereItWasPut) {
+    eng::Rigidbody& cart = ball({0, 0, 0}, {3, 0, 0});
+    eng::Rigidbody& load = ball({0, 2, 0}, {0, 0, 5}, &cart.gameObject());
+    load.angularVelocity = {0, 4, 0};
+    step(30);
+    ASSERT_GT(glm::length(load.transform().localPosition() - glm::vec3(0, 2, 0)), 1);
+    const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    eng::placeAtRest(cart.gameObject(), {50, 0, 0}, turned);
+    step(30);
+    EXPECT_LT(glm::length(cart.transform().position() - glm::vec3(50, 0, 0)), 1e-3f);
+    EXPECT_LT(glm::length(load.transform().localPosition() - glm::vec3(0, 2, 0)), 1e-3f);
+    EXPECT_LT(glm::length(load.transform().position() - glm::vec3(50, 2, 0)), 1e-3f);
+    EXPECT_GT(std::abs(glm::dot(load.transform().rotation(), turned)), 1 - 1e-5f);
+    for (eng::Rigidbody* rb : {&cart, &load}) {
+        EXPECT_EQ(rb->velocity, glm::vec3(0));
+        EXPECT_EQ(rb->angularVelocity, glm::vec3(0));
+    }
+}
+
+TEST_F(BulletWorldTest, TouchingBodiesGripWithTheirFriction) {
+    auto& ground = engine.createObject("Ground").addComponent<eng::TerrainCollider>();
+    ground.transform().setPosition({-50, 0, -50});
+    float slid[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& crate = engine.createObject("Crate");
+        crate.setActive(false);
+        crate.transform().setPosition({0, 0.5f, 10.0f * static_cast<float>(i)});
+        crate.addComponent<eng::BoxCollider>();
+        auto& rb = crate.addComponent<eng::Rigidbody>();
+        rb.friction = i == 0 ? 0.1f : 1.0f;
+        rb.velocity = {4, 0, 0};
+        crate.setActive(true);
+        step(100);
+        slid[i] = crate.transform().position().x;
+    }
+    // 0.05 and 0.5 against the ground's own 0.5: 7 m in the 2 s, and 1.6 m to rest.
+    EXPECT_GT(slid[0], 6);
+    EXPECT_LT(slid[1], 2.5f);
+}
+
+// A trailer (gravity off) on its hitch behind a tractor that code holds still: spun about each of
+// its axes, it turns about the hitch point and stops at that axis's limit.
+TEST_F(BulletWorldTest, AJointHoldsItsPointAndStopsTheTurnAtItsLimits) {
+    struct Case {
+        const char* name;
+        glm::vec3 spin;  // rad/s about the trailer's own axes
+        float limit;
+    };
+    for (const Case& c : {Case{"yaw", {0, 6, 0}, 60}, Case{"pitch", {6, 0, 0}, 20}, Case{"roll", {0, 0, 6}, 15}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& tractor = engine.createObject("Tractor");
+        tractor.addComponent<eng::Rigidbody>().setKinematic(true);
+        tractor.addComponent<eng::BoxCollider>().size = {2, 1, 3};
+        GameObject& trailer = engine.createObject("Trailer", &tractor);
+        trailer.setActive(false);
+        trailer.transform().setLocalPosition({0, 0, -5});
+        auto& rb = trailer.addComponent<eng::Rigidbody>();
+        rb.useGravity = false;
+        rb.mass = 400;
+        rb.angularVelocity = c.spin;
+        trailer.addComponent<eng::BoxCollider>().size = {2, 1, 3};
+        auto& joint = trailer.addComponent<eng::Joint>();
+        joint.anchor = {0, 0, 2.5f};
+        joint.yawLimit = 60;
+        trailer.setActive(true);
+        ASSERT_EQ(world.holdingJoints(), 1u);
+        float most = 0;
+        for (int i = 0; i < 100; ++i) {
+            step();
+            const glm::quat rel = glm::conjugate(tractor.transform().rotation()) * trailer.transform().rotation();
+            most = std::max(most, glm::degrees(glm::angle(rel)));
+            const glm::vec3 hitch = trailer.transform().position() + trailer.transform().rotation() * joint.anchor;
+            ASSERT_LT(glm::length(hitch - glm::vec3(0, 0, -2.5f)), 0.05f) << "step " << i;
+        }
+        EXPECT_GT(most, c.limit - 3) << "it turned as far as its limit";
+        EXPECT_LT(most, c.limit + 3) << "and no further";
+        engine.destroy(tractor);
+        engine.frame(0);
+        EXPECT_EQ(world.holdingJoints(), 0u);
+    }
 }
 
 }  // namespace

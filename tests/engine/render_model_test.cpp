@@ -16,8 +16,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/asset_files.h"
 #include "engine/render/gamepad_map.h"
-#include "engine/render/primitives.h"
 #include "engine/render/scene_view.h"
+#include "engine/visual/mesh_data.h"
 #include "engine/render/ui_focus.h"
 #include "engine/render/ui_pointer.h"
 #include "engine/render/ui_view.h"
@@ -86,8 +86,8 @@ class SceneViewTest : public ::testing::Test {
 protected:
     eng::Engine engine;
     eng::RenderList& list = eng::RenderList::of(engine);
-    std::shared_ptr<eng::Mesh> cube = named<eng::Mesh>("Cube");
-    std::shared_ptr<eng::Mesh> ball = named<eng::Mesh>("Ball");
+    std::shared_ptr<eng::Mesh> cube = primitive("Cube", "cube");
+    std::shared_ptr<eng::Mesh> ball = primitive("Ball", "sphere");
     std::shared_ptr<eng::Material> soil = named<eng::Material>("Soil");
     std::shared_ptr<eng::Material> paint = named<eng::Material>("Paint");
 
@@ -96,6 +96,11 @@ protected:
         auto a = std::make_shared<T>();
         a->name = name;
         return a;
+    }
+    static std::shared_ptr<eng::Mesh> primitive(const char* name, const char* shape) {
+        auto m = named<eng::Mesh>(name);
+        m->primitive = shape;
+        return m;
     }
     eng::MeshRenderer& renderer(GameObject& o, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> m) {
         auto& r = o.addComponent<eng::MeshRenderer>();
@@ -114,7 +119,7 @@ protected:
         return v.projection * v.view;
     }
     std::vector<eng::Batch> batches() {
-        return eng::visibleBatches(list, viewProjection(), [](const eng::Mesh&) { return 0.5f; });
+        return eng::visibleBatches(list, viewProjection());
     }
     void SetUp() override { engine.createObject("Eye").addComponent<eng::Camera>(); }
 };
@@ -456,6 +461,40 @@ TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
         c.set(pad);
         EXPECT_EQ(eng::padKeys(pad), c.keys);
     }
+}
+
+TEST(Gamepads, SticksAndTriggersAreProportionalPastTheirDeadZones) {
+    using eng::Axis;
+    struct Case {
+        const char* what;
+        glm::vec2 stick;
+        float left, right;
+        float x, y, leftTrigger, rightTrigger;
+    };
+    for (const Case& c : {Case{"resting drift", {0.1f, -0.05f}, 0.03f, 0, 0, 0, 0, 0},
+                          Case{"full travel", {-1, 1}, 1, 1, -1, 1, 1, 1},
+                          Case{"half way", {0.56f, 0}, 0, 0.525f, 0.5f, 0, 0, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        eng::PadState pad;
+        pad.leftStick = c.stick;
+        pad.leftTrigger = c.left;
+        pad.rightTrigger = c.right;
+        eng::Input input;
+        eng::padAxes(input, {&pad});
+        EXPECT_NEAR(input.axis(Axis::LeftStickX), c.x, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::LeftStickY), c.y, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::LeftTrigger), c.leftTrigger, 1e-4f);
+        EXPECT_NEAR(input.axis(Axis::RightTrigger), c.rightTrigger, 1e-4f);
+    }
+    // Of two pads the one pushed further steers; none left, nothing is asked.
+    eng::PadState a, b;
+    a.leftStick.x = 0.3f;
+    b.leftStick.x = -0.9f;
+    eng::Input input;
+    eng::padAxes(input, {&a, &b});
+    EXPECT_LT(input.axis(Axis::LeftStickX), -0.8f);
+    eng::padAxes(input, {});
+    EXPECT_EQ(input.axis(Axis::LeftStickX), 0);
 }
 
 TEST(Gamepads, OnlyChangesReachTheInputModel) {

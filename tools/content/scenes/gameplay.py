@@ -54,7 +54,7 @@ def gameplay_scene():
                                        "position": list(START)} for v in range(VEHICLES)]),
             vehicle_props,
             obj("RespawnMarker", position=list(START)),
-            {"prefab": "Farmer", "name": "Farmer", "tag": "Player", "components": [
+            {"prefab": "Farmer", "name": "Farmer", "components": [
                 comp("Rigidbody", isKinematic=True), comp("CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
                 comp("FarmerController"), comp("Animator"), comp("movingControl"),
                 comp("TractorEntry", doorBtn=ref("/HUD/DoorButton"), dimAnim=ref("/HUD/DimPanel"), farmer=ref("/Farmer"),

@@ -1,17 +1,20 @@
-#include "engine/render/primitives.h"
+#include "engine/visual/mesh_data.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <utility>
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/assets.h"
+
 namespace eng {
 
-float MeshData::radius() const {
-    float r = -1;
-    for (const Vertex& v : vertices) r = std::max(r, glm::length(v.position));
-    return r;
+void MeshData::measure() {
+    radius = -1;
+    for (const Vertex& v : vertices) radius = std::max(radius, glm::length(v.position));
 }
 
 namespace {
@@ -99,23 +102,33 @@ MeshData cylinder(int segments = 24) {
 }  // namespace
 
 std::optional<MeshData> primitiveMesh(std::string_view name) {
-    if (name == "cube") return cube();
-    if (name == "sphere") return sphere();
-    if (name == "cylinder") return cylinder();
     MeshData m;
-    if (name == "plane") {
-        addFace(m, {-5, 0, 5}, {10, 0, 0}, {0, 0, -10}, 10);
-        return m;
-    }
-    if (name == "quad") {
+    if (name == "cube") m = cube();
+    else if (name == "sphere") m = sphere();
+    else if (name == "cylinder") m = cylinder();
+    else if (name == "plane") addFace(m, {-5, 0, 5}, {10, 0, 0}, {0, 0, -10}, 10);
+    else if (name == "quad") {
         // Seen from -Z with +X to the right, so its picture is not mirrored: turned round.
         addFace(m, {-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0});
         for (auto& v : m.vertices) v.normal = -v.normal;
         std::swap(m.indices[1], m.indices[2]);
         std::swap(m.indices[4], m.indices[5]);
-        return m;
-    }
-    return std::nullopt;
+    } else
+        return std::nullopt;
+    m.measure();
+    return m;
+}
+
+const MeshData* meshDataOf(const Mesh& mesh) {
+    if (mesh.data) return mesh.data.get();
+    // Made once and never changed, so every caller may keep the pointer.
+    static const auto primitives = [] {
+        std::map<std::string, MeshData, std::less<>> all;
+        for (const char* name : {"cube", "sphere", "cylinder", "plane", "quad"}) all.emplace(name, *primitiveMesh(name));
+        return all;
+    }();
+    const auto it = primitives.find(mesh.primitive);
+    return it == primitives.end() ? nullptr : &it->second;
 }
 
 }  // namespace eng
