@@ -1,5 +1,5 @@
 """The gameplay scene's dialogs: objective, pause, settings, success, failure, rating, loading."""
-from ..helpers import bar, bind, button, comp, dialog, image, label, obj, rect
+from ..helpers import bar, bind, button, comp, dialog, image, label, obj, rect, ref
 
 UI = "@ui"
 
@@ -46,10 +46,17 @@ def success_dialog():
                      button("Next", "Next level", u("Btn_Next"), pos=(240, 20))] + exits())
 
 
+# What the failure dialog says for each reason the level was lost (none told first).
+FAIL_REASONS = ["", "You ran out of hearts.", "You crashed into a fence.", "Too many bales fell off the trailer."]
+
+
 def fail_panel():
-    return dialog("FailPanel", size=(760, 520), active=False,
-                 extra=[comp("AudioSource", clip="Failure", playOnAwake=False), comp("LevelFailedPanel")], children=[
-                     label("Heading", "Level failed", pos=(0, 200), size=(600, 60), font=48, color="#ff6040")] + exits())
+    panel = "/HUD/FailPanel"
+    return dialog("FailPanel", size=(760, 520), active=False, extra=[
+        comp("AudioSource", clip="Failure", playOnAwake=False),
+        comp("LevelFailedPanel", reasonText=ref(panel + "/Reason"), reasons=FAIL_REASONS)], children=[
+        label("Heading", "Level failed", pos=(0, 200), size=(600, 60), font=48, color="#ff6040"),
+        label("Reason", "", pos=(0, 110), size=(680, 60), font=32)] + exits())
 
 
 def rate_popup():
