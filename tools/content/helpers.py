@@ -74,6 +74,17 @@ def bar(name, anchor=(0.5, 0.5), size=(300, 30), pos=(0, 0), **props):
     return obj(name, [rect(anchor, size, pos), comp("Image", sprite="Bar", imageType=1, fillAmount=0)], **props)
 
 
+def tracked_bar(name, anchor=(0.5, 0.5), size=(300, 30), pos=(0, 0), **props):
+    """A bar and its track, siblings: the track (NameTrack) first, so that the fill lies over it."""
+    return [image(name + "Track", "Track", anchor, size, pos, **props), bar(name, anchor, size, pos, **props)]
+
+
+def percent(name, bar_path, anchor=(0.5, 0.5), size=(90, 40), pos=(0, 0), font=24, **props):
+    """A label that shows how full the bar at `bar_path` is, in percent."""
+    return obj(name, [rect(anchor, size, pos), comp("Text", text="", fontSize=font, color="#ffffff", alignment=4),
+                      comp("BarPercent", bar=ref(bar_path))], **props)
+
+
 def button(name, text, clicks, anchor=(0.5, 0.5), size=(220, 80), pos=(0, 0), sprite="Button", children=(),
            extra=(), down=None, up=None, **props):
     btn = comp("Button", onClick=clicks)

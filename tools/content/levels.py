@@ -77,6 +77,10 @@ def level_group(L):
     return obj("Level%d" % L, children=children, active=False)
 
 
+HEADLAND_SIDE = 12  # metres of the field area beside the patches
+HEADLAND_END = 16   # and beyond each end of their rows
+
+
 def field(L, lay):
     fx, fz = lay["field"]
     cols, rows = lay["cols"], lay["rows"]
@@ -94,7 +98,10 @@ def field(L, lay):
     width, depth = cols * PATCH, rows * PATCH
     return obj("Field", children=[
         obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="SoilSeeded")], patches),
-        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2, 3, depth + 2], center=[0, 1.5, 0]),
+        # The area takes in the headlands, where the tractor turns with the implement behind it, so
+        # that the bar stays on through the turns.
+        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2 * HEADLAND_SIDE, 3, depth + 2 * HEADLAND_END],
+                                 center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
         mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
              (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10)),

@@ -1,5 +1,5 @@
 """The gameplay scene's dialogs: objective, pause, settings, success, failure, rating, loading."""
-from ..helpers import bar, bind, button, comp, dialog, image, label, obj, rect, ref
+from ..helpers import bind, button, comp, dialog, image, label, obj, rect, ref, tracked_bar
 
 UI = "@ui"
 
@@ -78,4 +78,4 @@ def rate_popup():
 
 def loading_screen():
     return image("LoadingScreen", None, stretch=True, color="#203018", active=False, children=[
-        label("Text", "Loading...", pos=(0, 60), font=40), bar("Bar", size=(600, 40), pos=(0, -40))])
+        label("Text", "Loading...", pos=(0, 60), font=40), *tracked_bar("Bar", size=(600, 40), pos=(0, -40))])

@@ -1,6 +1,6 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
 from ..facts import PRICES, SPEC, VEHICLES
-from ..helpers import bar, bind, button, comp, dialog, image, label, mesh, obj, rect, ref
+from ..helpers import bind, button, comp, dialog, image, label, mesh, obj, rect, ref, tracked_bar
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
 
 
@@ -32,7 +32,7 @@ def garage_panel():
         dialog("Popup", size=(640, 360), active=False, children=[
             label("Heading", "Unlock this tractor", pos=(0, 130), size=(600, 60), font=36),
             label("AdsCount", "", pos=(0, 60), font=28),
-            bar("FillBar", pos=(0, 10)),
+            *tracked_bar("FillBar", pos=(0, 10)),
             button("Coins", "Buy with coins", [bind(g, "Garrage", "Buy")], pos=(-150, -90), size=(260, 80)),
             button("WatchAd", "Watch an ad", [bind("/Rewards", "IdSetter", "GetId", 1)], pos=(150, -90),
                    size=(260, 80)),

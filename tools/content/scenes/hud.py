@@ -1,7 +1,7 @@
 """The gameplay HUD: on-foot controls, the driving controls, hearts, bars, the minimap, the coin
 box and the dialogs."""
 from ..facts import VEHICLES
-from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
+from ..helpers import bind, button, comp, image, label, obj, percent, rect, ref, tracked_bar
 from . import dialogs
 from .controls import driving_controls
 from .dialogs import u
@@ -30,6 +30,16 @@ def minimap():
         image("Marker", "Arrow", size=(28, 28), color="#e02020")])
 
 
+def progress_bar(name, caption):
+    """The field's or the parking zone's bar, in the top row between the reset and pause buttons:
+    its caption, the fill over its track, and the fill in percent. The fill's parent is the panel
+    the level's components show and hide."""
+    return image(name, "Panel", anchor=(0.5, 1), pos=(230, -60), size=(420, 60), active=False, children=[
+        label("Caption", caption, pos=(-160, 0), size=(80, 40), font=22),
+        *tracked_bar("Fill", pos=(-5, 0), size=(220, 26)),
+        percent("Percent", "/HUD/%s/Fill" % name, pos=(155, 0), size=(90, 40), font=24)])
+
+
 def hud():
     return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720]),
                        comp("KeyboardShortcuts", door=[ref("/HUD/DoorButton")],
@@ -49,11 +59,8 @@ def hud():
                pos=(-130, -95), size=(200, 90), active=False),
         image("DimPanel", None, stretch=True, color="#000000c0", active=False,
               extra=[comp("Animator", clip="Dim"), comp("BlackPanel")]),
-        # In the top row between the reset button and the pause button.
-        image("FieldBar", "Panel", anchor=(0.5, 1), pos=(230, -60), size=(420, 60), active=False, children=[
-            label("Caption", "Field", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
-        image("ParkingBar", "Panel", anchor=(0.5, 1), pos=(230, -60), size=(420, 60), active=False, children=[
-            label("Caption", "Park", pos=(-150, 0), size=(100, 40), font=22), bar("Fill", pos=(50, 0))]),
+        progress_bar("FieldBar", "Field"),
+        progress_bar("ParkingBar", "Park"),
         obj("CoinBox", [rect(anchor=(0, 1), size=(220, 60), pos=(140, -60)), comp("Image", sprite="Panel")], [
             image("Icon", "Coin", size=(40, 40), pos=(-80, 0))]),
         label("CoinLabel", "", anchor=(0, 1), pos=(160, -60), size=(160, 60), font=30, color="#ffd040"),

@@ -1,5 +1,5 @@
 """The main menu, its settings panel and the quit question."""
-from ..helpers import bar, bind, button, comp, dialog, image, label, obj, rect, ref
+from ..helpers import bind, button, comp, dialog, image, label, obj, rect, ref, tracked_bar
 from .paths import GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
 
 
@@ -10,8 +10,8 @@ def main_menu():
                                                           TotalEarning=ref(mm + "/TotalEarning"),
                                                           soundB=ref(mm + "/SoundBar"), musicB=ref(mm + "/MusicBar"))], [
         label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
-        bar("SoundBar", anchor=(0, 0), pos=(210, 130), size=(200, 20)),
-        bar("MusicBar", anchor=(0, 0), pos=(210, 70), size=(200, 20)),
+        *tracked_bar("SoundBar", anchor=(0, 0), pos=(210, 130), size=(200, 20)),
+        *tracked_bar("MusicBar", anchor=(0, 0), pos=(210, 70), size=(200, 20)),
         mmb("Play", "Play", "Play", (0, 40), size=(300, 110)),
         mmb("More", "More games", "More", (-260, -120)),
         mmb("Privacy", "Privacy", "Privacy", (0, -120)),
@@ -49,9 +49,9 @@ def settings_panel():
                      children=[
                          label("Heading", "Settings", pos=(0, 160), font=40),
                          label("SoundLabel", "Sound", pos=(-220, 60), size=(160, 40), font=26),
-                         bar("SoundBar", pos=(20, 60)),
+                         *tracked_bar("SoundBar", pos=(20, 60)),
                          label("MusicLabel", "Music", pos=(-220, -20), size=(160, 40), font=26),
-                         bar("MusicBar", pos=(20, -20)),
+                         *tracked_bar("MusicBar", pos=(20, -20)),
                          button("SoundUp", "+", [bind(sp, "Sensitivity", "IncSound")], pos=(230, 60), size=(60, 60)),
                          button("SoundDown", "-", [bind(sp, "Sensitivity", "DecSound")], pos=(-130, 60), size=(60, 60)),
                          button("MusicUp", "+", [bind(sp, "Sensitivity", "IncMusic")], pos=(230, -20), size=(60, 60)),
