@@ -46,8 +46,11 @@ def rect(anchor=(0.5, 0.5), size=(200, 80), pos=(0, 0), stretch=False):
                 anchoredPosition=list(pos))
 
 
-def label(name, text, anchor=(0.5, 0.5), size=(300, 60), pos=(0, 0), font=32, color="#ffffff", **props):
-    return obj(name, [rect(anchor, size, pos), comp("Text", text=text, fontSize=font, color=color, alignment=4)], **props)
+def label(name, text, anchor=(0.5, 0.5), size=(300, 60), pos=(0, 0), font=32, color="#ffffff", outline=None, **props):
+    """A text; with `outline` (a colour) it is drawn on a rim of that colour, to read over the 3D view."""
+    extra = [comp("Outline", effectColor=outline, effectDistance=max(1.5, font / 16))] if outline else []
+    return obj(name, [rect(anchor, size, pos), comp("Text", text=text, fontSize=font, color=color, alignment=4)] + extra,
+               **props)
 
 
 def image(name, sprite="Panel", anchor=(0.5, 0.5), size=(200, 200), pos=(0, 0), children=(), extra=(), stretch=False,

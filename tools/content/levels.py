@@ -24,6 +24,15 @@ def objective(L):
         crop, implement_of(L).lower(), verb.lower())
 
 
+def objective_line(L):
+    """The objective in a few words, for the HUD's line while driving."""
+    crop = crop_of(L)[0].lower()
+    if L in HAULING:
+        return "Haul the %s bales to the green zone" % crop
+    verb = {"Plough": "Plough", "Seeder": "Sow", "Sprayer": "Spray", "Harvester": "Harvest"}[implement_of(L)]
+    return "%s the %s field" % (verb, crop)
+
+
 def layout(L):
     """Where a level's route, field or parking lie; each level bends its road its own way."""
     bend = [-8, 6, -4, 10, 0][L % 5] * (1 if (L // 5) % 2 == 0 else -1)

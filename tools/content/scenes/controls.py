@@ -1,6 +1,7 @@
 """The driving controls of the HUD: the touch buttons and the steering wheel (the vehicle package's
 two schemes), the implement, the handbrake, the gear switch, the control switch, reset and horn."""
-from ..facts import VEHICLES
+from ..facts import LEVELS, VEHICLES
+from ..levels import objective_line
 from ..helpers import bind, button, comp, image, label, obj, rect, ref
 
 
@@ -30,6 +31,12 @@ def driving_controls():
                                    btnDown=ref(drive + "/ImplementDown"), machineDownStatus=False,
                                    machines=[ref("/Vehicles/Tractor%d/WorkEffects" % v) for v in range(VEHICLES)])], [
         touch, wheel,
+        # The objective stays as a line under the top row once confirmed, with the level's progress.
+        obj("Objective", [rect(anchor=(0.5, 1), size=(640, 40), pos=(20, -122)),
+                          comp("Text", text="", fontSize=24, color="#ffffff", alignment=4),
+                          comp("Outline", effectColor="#000000c0", effectDistance=2),
+                          comp("ObjectiveProgress", LevelsParent=ref("/Levels"), line=ref(drive + "/Objective"),
+                               lines=[objective_line(L) for L in range(LEVELS)])]),
         button("ImplementDown", "Lower", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
                pos=(-110, -10), size=(160, 70)),
         button("ImplementUp", "Raise", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
