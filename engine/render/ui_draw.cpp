@@ -193,6 +193,7 @@ void UiDrawer::draw(const UiView& view, const UiPointer& pointer, const Button* 
     for (const UiElement& e : view.elements) {
         if (e.clipped()) dl.PushClipRect(im(e.clipMin), im(e.clipMax), true);
         if (e.image) drawImage(e, pointer);
+        if (e.shapes) drawShapes(e);
         if (focused && e.button == focused)
             dl.AddRect(im(e.min - glm::vec2(4)), im(e.max + glm::vec2(4)),
                                                     packed({1, 1, 1, 0.9f}), 6.0f, 0, 4.0f);
@@ -290,6 +291,39 @@ void UiDrawer::drawScrollbar(const UiElement& e, bool hovered) {
     const glm::vec2 lo = vertical ? glm::vec2(e.min.x, e.max.y - from - handle) : glm::vec2(e.min.x + from, e.min.y);
     const glm::vec2 hi = vertical ? glm::vec2(e.max.x, e.max.y - from) : glm::vec2(e.min.x + from + handle, e.max.y);
     dl.AddRectFilled(im(lo), im(hi), packed(hovered ? glm::vec4(0.95f) : glm::vec4(0.75f, 0.75f, 0.75f, 1.0f)), 4.0f);
+}
+
+void UiDrawer::drawShapes(const UiElement& e) {
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    dl.PushClipRect(im(e.min), im(e.max), true);
+    const glm::vec2 centre = e.centre();
+    const auto points = e.shapes->points();
+    for (const UiShapes::Shape& s : e.shapes->shapes()) {
+        corners_.clear();
+        for (uint32_t i = 0; i < s.count; ++i) {
+            const glm::vec2 p = points[s.first + i];
+            corners_.push_back(im(centre + glm::vec2(p.x, -p.y) * e.scale));
+        }
+        const ImU32 color = packed(s.color);
+        const auto n = static_cast<int>(corners_.size());
+        switch (s.kind) {
+            case UiShapes::Kind::Polygon: {
+                // Smooth edges need the corners clockwise on the screen.
+                float area = 0;
+                for (int i = 0; i < n; ++i) {
+                    const ImVec2 a = corners_[static_cast<size_t>(i)], b = corners_[static_cast<size_t>((i + 1) % n)];
+                    area += a.x * b.y - b.x * a.y;
+                }
+                if (area < 0) std::reverse(corners_.begin(), corners_.end());
+                dl.AddConvexPolyFilled(corners_.data(), n, color);
+                break;
+            }
+            case UiShapes::Kind::Line: dl.AddPolyline(corners_.data(), n, color, ImDrawFlags_None, s.width * e.scale); break;
+            case UiShapes::Kind::Dot: dl.AddCircleFilled(corners_[0], s.radius * e.scale, color); break;
+            case UiShapes::Kind::Ring: dl.AddCircle(corners_[0], s.radius * e.scale, color, 0, s.width * e.scale); break;
+        }
+    }
+    dl.PopClipRect();
 }
 
 void UiDrawer::overlay(const std::vector<std::string>& lines) {

@@ -11,6 +11,7 @@
 #include "engine/render/ui_view.h"
 
 struct ImFont;
+struct ImVec2;
 union SDL_Event;
 
 namespace eng {
@@ -38,6 +39,7 @@ private:
     void drawText(const UiElement& e);
     void drawSlider(const UiElement& e, bool hovered);
     void drawScrollbar(const UiElement& e, bool hovered);
+    void drawShapes(const UiElement& e);
 
     TextureCache& textures_;
     ImFont* font_ = nullptr;  // the game's; the overlay keeps ImGui's own
@@ -48,6 +50,7 @@ private:
     };
     std::vector<Row> rows_;               // of the text being drawn
     std::vector<glm::vec2> outline_;      // of the image being drawn
+    std::vector<ImVec2> corners_;         // of the shape being drawn, in window pixels
 };
 
 }  // namespace eng

@@ -58,6 +58,7 @@ struct Builder {
         e.scrollbar = running<Scrollbar>(o);
         e.dial = running<Dial>(o);
         e.scrollView = running<ScrollView>(o);
+        e.shapes = running<UiShapes>(o);
         e.turn = (e.dial ? e.dial->angle() : 0.0f) - t.localEulerAngles().z;
         view.elements.push_back(e);
         const int index = static_cast<int>(view.elements.size()) - 1;

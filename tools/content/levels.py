@@ -4,6 +4,7 @@ the gameplay scene holds per level."""
 import math
 
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
+from . import map_icons as icon
 from .helpers import comp, mesh, obj, ref
 
 
@@ -57,32 +58,34 @@ def level_group(L):
     if L in HAULING:
         route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
                                          comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
-                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8))],
+                         [icon.on(mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8)), icon.zone())],
                          tag="parkingg", position=[px, 0, pz]))
+        icon.on(route[-1], icon.target(icon.ZONE))
         tx, tz = lay["trailer"]
-        children.append({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
-                         "rotation": [0, 180, 0]})
+        children.append(icon.on({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
+                                 "rotation": [0, 180, 0]}, icon.target("#e0a060", 4)))
         tzz = lay["traffic_z"]
         children.append(obj("Traffic", children=[
             {"prefab": "TrafficCar", "name": "Car", "position": [-30, 0, tzz], "rotation": [0, 90, 0],
              "components": [comp("PathMover", waypoints=[ref("/Levels/Level%d/Traffic/W0" % L),
                                                           ref("/Levels/Level%d/Traffic/W1" % L)],
-                                 speed=5, loopType=2, faceForward=True), comp("Traffic")]},
+                                 speed=5, loopType=2, faceForward=True), comp("Traffic"), icon.traffic()]},
             obj("W0", position=[-30, 0, tzz]), obj("W1", position=[30, 0, tzz])]))
         for side in (-1, 1):
             for k, z in enumerate((28, 58)):
                 children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
                                  "position": [px * z / 96 + side * 9, 0, z], "rotation": [0, 90, 0]})
     else:
-        route.append(obj("FieldGate", [], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
+        route.append(obj("FieldGate", [icon.target()], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
                          tag="parkingg", position=[px, 0, pz]))
         children.append(field(L, lay))
     children.insert(0, obj("Route", children=route))
     # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
     # They lie on the side away from the field, clear of the headland turns.
     side = 1 if lay["park"][0] <= 0 else -1
-    children.append({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]})
-    children.append({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]})
+    children.append(icon.on({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]}, icon.pond((8, 8))))
+    children.append(icon.on({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]},
+                            icon.pond((8, 8))))
     return obj("Level%d" % L, children=children, active=False)
 
 
@@ -112,8 +115,8 @@ def field(L, lay):
         obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2 * HEADLAND_SIDE, 3, depth + 2 * HEADLAND_END],
                                  center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
-        mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
-             (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10)),
+        icon.on(mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
+                     (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10)), icon.field()),
     ])
 
 
@@ -125,8 +128,8 @@ def environment(L):
         (ax, az), (bx, bz) = pts[i], pts[i + 1]
         length = math.hypot(bx - ax, bz - az)
         heading = math.degrees(math.atan2(bx - ax, bz - az))
-        road.append(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2), (0.6, 1, length / 10),
-                         rotation=(0, heading, 0)))
+        road.append(icon.on(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2),
+                                 (0.6, 1, length / 10), rotation=(0, heading, 0)), icon.road()))
     trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
              for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
                                          (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]

@@ -21,13 +21,13 @@ def hearts():
 
 
 def minimap():
-    # The fields and roads of every level lie within about 60 m of (0, 45).
+    """The ground round the tractor, 120 m across, turned with it: its arrow in the middle, up."""
     return obj("Minimap", [comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[180, 180],
                                 anchoredPosition=[-20, -120]),
-                           comp("Image", sprite="Panel", color="#6fa050d0"),
+                           comp("Image", sprite="Map"), comp("UiShapes"),
                            comp("Minimap", vehicles=[ref("/Vehicles/Tractor%d" % v) for v in range(VEHICLES)],
-                                worldCentre=[0, 45], worldRadius=60, marker=ref("/HUD/Minimap/Marker"))], [
-        image("Marker", "Arrow", size=(28, 28), color="#e02020")])
+                                metresAcross=120)], [
+        image("Marker", "Arrow", size=(22, 22))])
 
 
 def progress_bar(name, caption):
