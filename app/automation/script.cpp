@@ -16,6 +16,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/key_bindings.h"
 #include "engine/render/ui_pointer.h"
 #include "engine/scenefile/state_hash.h"
 #include "engine/ui/button.h"
@@ -530,16 +531,18 @@ void Runner::contact(const Words& w) {
         engine_.physics().endContact(*ca, *cb);
 }
 
+// A key on the keyboard, so it goes through the player's key bindings as the desktop's keys do.
 void Runner::key(const Words& w) {
     arity(w, 2);
     auto k = eng::keyFromName(w[1].text);
     if (!k) throw ScriptError("no key named " + w[1].text);
+    eng::KeyBindings& bindings = engine_.service<eng::KeyBindings>();
     if (w[0].text == "key")
-        engine_.input().tapKey(*k);
+        bindings.tap(*k, engine_.input());
     else if (w[0].text == "keyhold")
-        engine_.input().pressKey(*k);
+        bindings.press(*k, engine_.input());
     else
-        engine_.input().releaseKey(*k);
+        bindings.release(*k, engine_.input());
 }
 
 void Runner::print(eng::GameObject& o, int depth, std::ostream& out) const {

@@ -37,7 +37,13 @@ const AssetField<Material> kMaterialFields[] = {{"color", &Material::color},
                                                 {"tiling", &Material::tiling},
                                                 {"sky", &Material::sky},
                                                 {"horizon", &Material::horizon},
-                                                {"light", &Material::light}};
+                                                {"light", &Material::light},
+                                                {"clouds", &Material::clouds},
+                                                {"stars", &Material::stars},
+                                                {"night", &Material::night},
+                                                {"disc", &Material::disc},
+                                                {"discSize", &Material::discSize},
+                                                {"discAngles", &Material::discAngles}};
 const AssetField<AudioClip> kAudioFields[] = {{"file", &AudioClip::file, true}, {"length", &AudioClip::length}};
 const AssetField<Mesh> kMeshFields[] = {{"primitive", &Mesh::primitive}, {"file", &Mesh::file, true}};
 

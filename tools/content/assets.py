@@ -1,9 +1,18 @@
 """The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), and the
 advertising ids."""
+import os
+import wave
+
 import ui_art
 
 from .facts import CROPS, TRACTOR_PAINT
-from .helpers import write
+from .helpers import OUT, write
+
+
+def clip_length(file):
+    """Seconds of a sound as tools/make_assets.py wrote it (it runs first)."""
+    with wave.open(os.path.join(OUT[0], file)) as w:
+        return round(w.getnframes() / w.getframerate(), 3)
 
 
 def manifests():
@@ -15,9 +24,13 @@ def manifests():
             sprites[name].update(border=border, pixelsPerUnit=per_unit)
     ui = {"sprites": sprites}
     materials = {
-        "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day")},
-        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky.
-        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night")},
+        # The sun stands high behind the levels' starts, so shadows fall ahead of a tractor setting off.
+        "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day"),
+                   "clouds": 0.45, "disc": "#fff4d8", "discSize": 4, "discAngles": [45, 150]},
+        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky, from a
+        # moon low ahead of the starts; the headlamps come on.
+        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
+                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [20, 10]},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
@@ -45,10 +58,10 @@ def manifests():
         "clips": {"HeartLoss": {"length": 0.5, "tracks": [{"property": "scale", "keys": [
             {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}},
     }
-    audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": length} for name, file, length in [
-        ("Click", "click", 0.08), ("Tick", "tick", 0.04), ("Door", "door", 0.6), ("Footstep", "footstep", 0.15),
-        ("Success", "success", 1.2), ("Failure", "failure", 1.2), ("Engine", "engine", 1.0),
-        ("MenuMusic", "menu_music", 6.0), ("LevelMusic", "level_music", 6.0)]}}
+    audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": clip_length("audio/%s.wav" % file)}
+                       for name, file in [("Click", "click"), ("Tick", "tick"), ("Door", "door"), ("Footstep", "footstep"),
+                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"),
+                                          ("MenuMusic", "menu_music"), ("LevelMusic", "level_music")]}}
     # The advertising ids: with them the house network shows its cards; without them ads are off.
     ads = {"data": {"Ad ids": {
         "AppId": "furrowline-house", "BannerId": "menu-strip", "BigBannerId": "big-card",

@@ -22,7 +22,8 @@ SUSPENSION = 0.25
 
 SPEC = [("Speed 24 km/h", "Power 60 hp"), ("Speed 28 km/h", "Power 85 hp"), ("Speed 32 km/h", "Power 110 hp"),
         ("Speed 36 km/h", "Power 140 hp")]
-PRICES = [0, 1500, 3500, 6000]
+# What the tractors cost: the prices the first run stores, which the garage shows and charges.
+PRICES = [0, 2500, 3600, 4000]
 REWARDS = [300 + 100 * L for L in range(LEVELS)]
 
 START = (0.0, 0.05, 0.0)        # every level starts the tractor here, facing +Z, beside the door trigger

@@ -58,7 +58,8 @@ def level_group(L):
     if L in HAULING:
         route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
                                          comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
-                         [icon.on(mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8)), icon.zone())],
+                         [icon.on(mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False),
+                                  icon.zone())],
                          tag="parkingg", position=[px, 0, pz]))
         icon.on(route[-1], icon.target(icon.ZONE))
         tx, tz = lay["trailer"]
@@ -116,7 +117,7 @@ def field(L, lay):
                                  center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
         icon.on(mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
-                     (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10)), icon.field()),
+                     (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10), shadows=False), icon.field()),
     ])
 
 
@@ -129,13 +130,13 @@ def environment(L):
         length = math.hypot(bx - ax, bz - az)
         heading = math.degrees(math.atan2(bx - ax, bz - az))
         road.append(icon.on(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2),
-                                 (0.6, 1, length / 10), rotation=(0, heading, 0)), icon.road()))
+                                 (0.6, 1, length / 10), rotation=(0, heading, 0), shadows=False), icon.road()))
     trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
              for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
                                          (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
     return obj("Env%d" % L, children=[
         obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
-            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40))], tag="ground"),
+            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40), shadows=False)], tag="ground"),
         obj("RoadSurface", [comp("LevelFail")], road, tag="road"),
         obj("Barn", children=[mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
                               mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),

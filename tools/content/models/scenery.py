@@ -16,7 +16,7 @@ def checkpoint_marker():
 
 def pond():
     return obj("Pond", [comp("BoxCollider", isTrigger=True, size=[8, 2, 8], center=[0, 1, 0])], [
-        obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water"), comp("Water", scrollSpeed=0.05)],
+        obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water", castShadows=False), comp("Water", scrollSpeed=0.05)],
             position=[0, 0.03, 0], scale=[0.8, 1, 0.8])], tag="respawn")
 
 

@@ -4,6 +4,7 @@ from .. import map_icons as icon
 from ..helpers import FADE_CLIP, comp, mesh, obj, ref, sound
 from ..levels import environment, level_group, level_props, objective
 from .hud import hud
+from .rewards import scene_relay
 
 
 def gameplay_scene():
@@ -41,8 +42,8 @@ def gameplay_scene():
                 "events": [{"time": 3, "handler": "CallEnterFunction"}]}},
         "objects": [
             obj("Game", [comp("AudioSource", clip="Tick", playOnAwake=False), ui], id="ui"),
-            obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter")]),
-            obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a", directional=True)],
+            obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter"), scene_relay()]),
+            obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a")],
                 rotation=[50, -30, 0]),
             obj("Levels", children=[level_group(L) for L in L_]),
             obj("Environments", children=[environment(L) for L in L_]),
