@@ -153,6 +153,10 @@ def arrow_left():
     return polygon([(30, 64), (86, 22), (86, 106)])
 
 
+def arrow_up():
+    return polygon([(64, 30), (106, 86), (22, 86)])
+
+
 def arrow_right():
     return polygon([(98, 64), (42, 22), (42, 106)])
 
@@ -290,6 +294,7 @@ TEXTURES = {
     "ui_map": frame(BAR, 14, 3, (70, 112, 52, 235), (232, 214, 160)),
     "ui_icon_left": icon(arrow_left()),
     "ui_icon_right": icon(arrow_right()),
+    "ui_icon_up": icon(arrow_up()),
     "ui_icon_gas": icon(pedal(46, 96, 5)),
     "ui_icon_brake": icon(pedal(84, 56, 3)),
     "ui_icon_handbrake": icon(handbrake(), 5),
@@ -320,6 +325,7 @@ SPRITES = {
     "Map": ("ui_map", [16, 16, 16, 16], 2.0),
     "IconLeft": ("ui_icon_left", None, 1),
     "IconRight": ("ui_icon_right", None, 1),
+    "IconUp": ("ui_icon_up", None, 1),
     "IconGas": ("ui_icon_gas", None, 1),
     "IconBrake": ("ui_icon_brake", None, 1),
     "IconHandbrake": ("ui_icon_handbrake", None, 1),

@@ -92,13 +92,17 @@ def percent(name, bar_path, anchor=(0.5, 0.5), size=(90, 40), pos=(0, 0), font=2
 
 
 def button(name, text, clicks, anchor=(0.5, 0.5), size=(220, 80), pos=(0, 0), sprite="Button", children=(),
-           extra=(), down=None, up=None, **props):
+           extra=(), down=None, up=None, icon=None, **props):
+    """A button with its label, or with `icon` (a sprite) drawn on it in the label's place."""
     btn = comp("Button", onClick=clicks)
     if down:
         btn["onPointerDown"] = down
     if up:
         btn["onPointerUp"] = up
     kids = ([label("Label", text, size=size, font=28, color="#3a2208")] if text else []) + list(children)
+    if icon:
+        side = min(size) * 0.72
+        kids.insert(0, image("Icon", icon, size=(side, side)))
     return obj(name, [rect(anchor, size, pos), comp("Image", sprite=sprite)] + list(extra) + [btn], kids, **props)
 
 

@@ -10,19 +10,19 @@ def driving_controls():
     # Actions of the on-screen driving buttons: 0 throttle, 1 reverse/brake, 2 left, 3 right.
     pedal = lambda action: [comp("DriveButton", action=action)]
     touch = obj("TouchControls", [rect(stretch=True)], [
-        button("Left", "<", [], anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
-        button("Right", ">", [], anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
-        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160),
+        button("Left", "", [], icon="IconLeft", anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
+        button("Right", "", [], icon="IconRight", anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
+        button("Throttle", "", [], icon="IconGas", anchor=(1, 0), pos=(-110, 130), size=(120, 160),
                down=[bind(drive + "/TouchControls/Throttle", "Sound", "OnPressed")],
                up=[bind(drive + "/TouchControls/Throttle", "Sound", "OnReleased")],
                extra=[comp("Sound", obj=ref("/EngineSound"))] + pedal(0)),
-        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
+        button("Brake", "", [], icon="IconBrake", anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ])
     wheel = obj("WheelControls", [rect(stretch=True)], [
         image("SteeringWheel", "Steering", anchor=(0, 0), pos=(180, 160), size=(240, 240),
               extra=[comp("Dial", maxAngle=270, returnSpeed=540), comp("SteeringWheel")]),
-        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160), extra=pedal(0)),
-        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
+        button("Throttle", "", [], icon="IconGas", anchor=(1, 0), pos=(-110, 130), size=(120, 160), extra=pedal(0)),
+        button("Brake", "", [], icon="IconBrake", anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ], active=False)
     driving = obj("Driving", [rect(stretch=True),
                               comp("DrivingControls", schemes=[ref(drive + "/TouchControls"), None,
@@ -41,7 +41,7 @@ def driving_controls():
                pos=(-110, -10), size=(160, 70)),
         button("ImplementUp", "Raise", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
                pos=(-110, -10), size=(160, 70), active=False),
-        button("Handbrake", "P", [], anchor=(1, 0), pos=(-400, 90), size=(90, 90),
+        button("Handbrake", "", [], icon="IconHandbrake", anchor=(1, 0), pos=(-400, 90), size=(90, 90),
                down=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_down")],
                up=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_up")], extra=[comp("HANDBREAK")]),
         obj("Gear", [rect(anchor=(1, 0), size=(60, 200), pos=(-520, 130)), comp("Image", sprite="Panel"),
@@ -58,6 +58,6 @@ def driving_controls():
         button("ResetButton", "Reset", [bind("/Vehicles/Tractor%d" % v, "forReSpawn", "resetPos") for v in
                                         range(VEHICLES)], anchor=(0, 1), pos=(450, -60), size=(120, 70), active=False),
         obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
-            [button("Honk", "Honk", [], size=(90, 90), active=False)]),
+            [button("Honk", "", [], icon="IconHorn", size=(90, 90), active=False)]),
     ], active=False)
     return driving

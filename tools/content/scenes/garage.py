@@ -22,8 +22,8 @@ def garage_panel():
                       color="#ffd040", active=False)]) for v in range(VEHICLES)]),
         label("Price", "", pos=(0, -200), font=34, color="#ffd040"),
         label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
-        button("Left", "<", [bind(g, "Garrage", "LeftArrow")], pos=(-260, 0), size=(90, 120)),
-        button("Right", ">", [bind(g, "Garrage", "RightArrow")], pos=(260, 0), size=(90, 120)),
+        button("Left", "", [bind(g, "Garrage", "LeftArrow")], icon="IconLeft", pos=(-260, 0), size=(90, 120)),
+        button("Right", "", [bind(g, "Garrage", "RightArrow")], icon="IconRight", pos=(260, 0), size=(90, 120)),
         obj("Picks", [rect(size=(600, 80), pos=(0, 190))], [
             button("Pick%d" % v, str(v + 1), [bind(g, "Garrage", "Select_Sniper", v)], pos=(-180 + 120 * v, 0),
                    size=(90, 70)) for v in range(VEHICLES)]),

@@ -82,7 +82,7 @@ def missions_panel():
         button("PlayBtn", "Play", [bind(ms, "MissionSelection", "Play")], anchor=(1, 0), pos=(-160, 70),
                active=False),
         button("Back", "Back", [bind(ms, "MissionSelection", "Back")], anchor=(0, 0), pos=(140, 70)),
-        button("PanelBack", "<", [bind(ms, "MissionSelection", "PanelBack")], anchor=(0, 1), pos=(80, -130),
+        button("PanelBack", "", [bind(ms, "MissionSelection", "PanelBack")], icon="IconLeft", anchor=(0, 1), pos=(80, -130),
                size=(80, 80)),
         dialog("Popup", size=(600, 340), active=False, children=[
             label("Heading", "Unlock this level", pos=(0, 120), size=(560, 60), font=36),
