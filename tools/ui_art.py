@@ -133,6 +133,32 @@ def ring_box(cx, cy, half, r, width):
     return lambda x, y: abs(inner(x, y)) - width / 2
 
 
+def inner_glow(size, radius, depth, colour):
+    """A rounded frame that glows inwards from its edge, fading to nothing `depth` texels in."""
+    c = size / 2
+    edge = box(c, c, c - 1, c - 1, radius)
+
+    def pixel(x, y):
+        d = edge(x + 0.5, y + 0.5)
+        if d > 0.5:
+            return (0, 0, 0, 0)
+        inside = max(0.0, min(1.0, 0.5 - d))
+        return colour + (255 * inside * max(0.0, 1 + d / depth) ** 2,)
+    pixel.size = (size, size)
+    return pixel
+
+
+def ring_frame(size, radius, width, colour, inner=None):
+    """Only the rim of a rounded rectangle, `width` texels wide, its middle clear."""
+    c = size / 2
+    outer = box(c, c, c - 1, c - 1, radius)
+    rim = lambda x, y: max(outer(x, y), -box(c, c, c - 1 - width, c - 1 - width, max(radius - width, 1))(x, y))
+    layers = [(rim, colour)]
+    if inner:
+        layers.append((ring_box(c, c, c - 1 - width, radius - width, 2), inner))
+    return painting(layers, size)
+
+
 BUTTON = 96
 PANEL = 128
 BAR = 48
@@ -292,6 +318,10 @@ TEXTURES = {
     "ui_bar": frame(BAR, 14, 3, vertical((150, 225, 90), (80, 170, 40), 4, 44), (40, 90, 25)),
     "ui_track": frame(BAR, 14, 3, (24, 34, 22, 220), (200, 190, 150)),
     "ui_map": frame(BAR, 14, 3, (70, 112, 52, 235), (232, 214, 160)),
+    # A level card's marks, the card's shape: chosen, the highest open level, and locked.
+    "ui_card_chosen": ring_frame(PANEL, 40, 9, (255, 212, 60), inner=(255, 250, 200)),
+    "ui_card_glow": inner_glow(PANEL, 40, 22, (255, 236, 150)),
+    "ui_card_veil": painting([(box(64, 64, 63, 63, 40), (10, 14, 10, 175))], PANEL),
     "ui_icon_left": icon(arrow_left()),
     "ui_icon_right": icon(arrow_right()),
     "ui_icon_up": icon(arrow_up()),
@@ -323,6 +353,9 @@ SPRITES = {
     "Bar": ("ui_bar", [16, 16, 16, 16], 2.0),
     "Track": ("ui_track", [16, 16, 16, 16], 2.0),
     "Map": ("ui_map", [16, 16, 16, 16], 2.0),
+    "CardChosen": ("ui_card_chosen", [44, 44, 44, 44], 2.0),
+    "CardGlow": ("ui_card_glow", [44, 44, 44, 44], 2.0),
+    "CardVeil": ("ui_card_veil", [44, 44, 44, 44], 2.0),
     "IconLeft": ("ui_icon_left", None, 1),
     "IconRight": ("ui_icon_right", None, 1),
     "IconUp": ("ui_icon_up", None, 1),

@@ -251,14 +251,16 @@ void UiDrawer::drawText(const UiElement& e) {
     const float height = size * static_cast<float>(rows.size());
     float y = row == 0 ? e.min.y : row == 1 ? (e.min.y + e.max.y - height) * 0.5f : e.max.y - height;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-    // The outline's copies go first, all round at the distance, so the text lies on top of them.
+    // The outline's copies go first, all round at the distance (more of them for a wide one, so that
+    // it stays round), so the text lies on top of them.
     const float d = e.outline ? e.outline->effectDistance * e.scale : 0.0f;
+    const int copies = d > 3.0f ? 16 : 8;
     const ImU32 shade = e.outline ? packed(e.outline->effectColor * glm::vec4(1, 1, 1, t.color.a)) : 0;
     for (const Row& r : rows) {
         const float x = column == 0 ? e.min.x : column == 1 ? (e.min.x + e.max.x - r.width) * 0.5f : e.max.x - r.width;
         if (d > 0)
-            for (int i = 0; i < 8; ++i) {
-                const float a = glm::quarter_pi<float>() * static_cast<float>(i);
+            for (int i = 0; i < copies; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(copies);
                 dl.AddText(font_, size, {x + d * std::cos(a), y + d * std::sin(a)}, shade, r.begin, r.end);
             }
         dl.AddText(font_, size, {x, y}, packed(t.color), r.begin, r.end);

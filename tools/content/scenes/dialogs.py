@@ -10,10 +10,11 @@ def u(handler, arg=None):
 
 
 def exits():
-    return [button("Restart", "Restart", u("Btn_Restart"), pos=(-240, -120)),
-            button("Home", "Menu", u("Btn_MainMenu"), pos=(0, -120)),
-            button("Levels", "Levels", u("BtnLevels"), pos=(240, -120)),
-            button("Garage", "Garage", u("VehicleSelection"), pos=(0, -220))]
+    """The ways out of a level, one row along the bottom of a 760 by 520 dialog, inside its frame."""
+    row = [("Restart", "Restart", "Btn_Restart"), ("Home", "Menu", "Btn_MainMenu"), ("Levels", "Levels", "BtnLevels"),
+           ("Garage", "Garage", "VehicleSelection")]
+    return [button(name, text, u(handler), pos=(-270 + 180 * i, -185), size=(170, 76))
+            for i, (name, text, handler) in enumerate(row)]
 
 
 def objective():
@@ -26,8 +27,8 @@ def objective():
 def pause_dialog():
     return dialog("PauseDialog", size=(760, 520), active=False, children=[
         label("Heading", "Paused", pos=(0, 200), size=(600, 60), font=44),
-        button("Resume", "Resume", u("Btn_Resume"), pos=(0, 90)),
-        button("Settings", "Settings", u("Btn_Settings"), pos=(0, -10))] + exits())
+        button("Resume", "Resume", u("Btn_Resume"), pos=(0, 85)),
+        button("Settings", "Settings", u("Btn_Settings"), pos=(0, -20))] + exits())
 
 
 def settings_dialog():
@@ -61,20 +62,20 @@ def fail_panel():
 
 
 def rate_popup():
-    return dialog("RateUsPopup", size=(640, 380), active=False, children=[
-        label("Heading", "Enjoying the farm?", pos=(0, 140), size=(600, 60), font=36),
-        obj("RateGroup", [rect(size=(500, 80))], [
-            button("Star%d" % n, "", u("Stars", n), pos=(-200 + 100 * (n - 1), 0), size=(80, 80), sprite="Star")
+    # Top to bottom: the question, the face a rating gets, the stars, the reply and the way out.
+    return dialog("RateUsPopup", size=(640, 420), active=False, children=[
+        label("Heading", "Enjoying the farm?", pos=(0, 165), size=(600, 60), font=36),
+        obj("RateGroup", [rect(size=(500, 80), pos=(0, -10))], [
+            button("Star%d" % n, "", u("Stars", n), pos=(-200 + 100 * (n - 1), 0), size=(76, 76), sprite="Star")
             for n in range(1, 6)]),
-        obj("StarImages", [rect(size=(500, 80), pos=(0, 0))], [
-            image("S%d" % n, "Star", pos=(-200 + 100 * (n - 1), 0), size=(80, 80), active=False, color="#ffe060")
+        obj("StarImages", [rect(size=(500, 80), pos=(0, -10))], [
+            image("S%d" % n, "Star", pos=(-200 + 100 * (n - 1), 0), size=(76, 76), active=False, color="#ffe060")
             for n in range(1, 6)]),
-        obj("Faces", [rect(size=(120, 120), pos=(0, 80))], [
-            image("F%d" % n, "Face%d" % n, size=(100, 100), active=False) for n in range(1, 6)]),
-        label("Response", "", pos=(0, -80), font=30),
-        button("NoThanks", "No thanks", u("NoThanks"), pos=(0, -150)),
+        obj("Faces", [rect(size=(100, 100), pos=(0, 88))], [
+            image("F%d" % n, "Face%d" % n, size=(90, 90), active=False) for n in range(1, 6)]),
+        label("Response", "", pos=(0, -82), font=30),
+        button("NoThanks", "No thanks", u("NoThanks"), pos=(0, -158)),
     ])
-    # The fields and roads of every level lie within about 60 m of (0, 45).
 
 
 def loading_screen():

@@ -16,9 +16,10 @@ def main_menu():
         *tracked_bar("SoundBar", anchor=(0, 0), pos=(210, 130), size=(200, 20)),
         *tracked_bar("MusicBar", anchor=(0, 0), pos=(210, 70), size=(200, 20)),
         mmb("Play", "Play", "Play", (0, 40), size=(300, 110)),
-        mmb("More", "More games", "More", (-260, -120)),
-        mmb("Privacy", "Privacy", "Privacy", (0, -120)),
-        mmb("RateUs", "Rate us", "RateUs", (260, -120)),
+        # A row of four under Play, centred: free coins, more games, privacy, rate us.
+        mmb("More", "More games", "More", (-130, -120)),
+        mmb("Privacy", "Privacy", "Privacy", (130, -120)),
+        mmb("RateUs", "Rate us", "RateUs", (390, -120)),
         mmb("Exit", "Quit", "Exit", (0, -220)),
         mmb("Settings", "Settings", "Settings", (120, -130), anchor=(0, 1), size=(160, 70)),
         mmb("SoundUp", "+", "IncSound", (350, 130), anchor=(0, 0), size=(50, 50)),
@@ -36,11 +37,12 @@ def main_menu():
                size=(120, 120), sprite="Star",
                extra=[comp("IconPromotions", time_to_change=3, icon_sprite=ref(mm + "/Promo"), icons=["Star", "Coin"],
                            urls=["https://furrowline.example/more/harvest", "https://furrowline.example/more/orchard"])]),
-        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-500, -120)),  # in the row
-        label("SoundCaption", "Sound", anchor=(0, 0), pos=(450, 130), size=(120, 40), font=24),
-        label("MusicCaption", "Music", anchor=(0, 0), pos=(450, 70), size=(120, 40), font=24),
+        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-390, -120)),  # in the row
+        label("SoundCaption", "Sound", anchor=(0, 0), pos=(450, 130), size=(120, 40), font=24, outline="#2a1a08"),
+        label("MusicCaption", "Music", anchor=(0, 0), pos=(450, 70), size=(120, 40), font=24, outline="#2a1a08"),
         # The game's name is the main menu's own: the other panels have their headings there.
-        label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -60), size=(700, 100), font=64, color="#f8e080"),
+        label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -70), size=(760, 110), font=76, color="#ffe070",
+              outline="#3a2008"),
     ], active=False)
     return main_menu
 
