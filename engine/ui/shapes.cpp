@@ -7,6 +7,11 @@ void UiShapes::clear() {
     points_.clear();
 }
 
+void UiShapes::reserve(size_t shapes, size_t points) {
+    shapes_.reserve(shapes);
+    points_.reserve(points);
+}
+
 void UiShapes::add(Kind kind, std::span<const glm::vec2> points, glm::vec4 color, float radius, float width) {
     shapes_.push_back({kind, color, radius, width, static_cast<uint32_t>(points_.size()),
                        static_cast<uint32_t>(points.size())});

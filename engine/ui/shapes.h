@@ -27,6 +27,8 @@ public:
     };
 
     void clear();
+    // Room for this many shapes and points, made once, so that filling them never allocates.
+    void reserve(size_t shapes, size_t points);
     void polygon(std::span<const glm::vec2> corners, glm::vec4 color);  // convex, either way round
     void line(std::span<const glm::vec2> points, glm::vec4 color, float width);
     void dot(glm::vec2 centre, float radius, glm::vec4 color);

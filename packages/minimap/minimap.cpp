@@ -27,6 +27,13 @@ glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
 
 }  // namespace
 
+// Room made before play, so that icons coming into view later allocate nothing in the frame.
+void Minimap::onStart() {
+    const size_t icons = std::max(kRoom, MinimapIcons::of(engine()).icons.items().size());
+    order_.reserve(icons);
+    if (auto* shapes = gameObject().getComponent<eng::UiShapes>()) shapes->reserve(icons, icons * 4);
+}
+
 void Minimap::onUpdate() {
     eng::GameObject* v = eng::at(vehicles, engine().store().getInt(indexKey), "Minimap.vehicles").get();
     marked = v;

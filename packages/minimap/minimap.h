@@ -26,11 +26,13 @@ public:
     eng::Ref<eng::GameObject> marked;
     float markerHeading = 0;
 
+    void onStart() override;
     void onUpdate() override;
 
 private:
     void draw(glm::vec2 at, float heading);
     std::vector<MinimapIcon*> order_;  // the icons by their order, kept between frames
+    static constexpr size_t kRoom = 128;  // icons the map makes room for before its first frame
 };
 
 }  // namespace pkg

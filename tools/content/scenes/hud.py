@@ -44,7 +44,8 @@ def hud():
     return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720]),
                        comp("KeyboardShortcuts", door=[ref("/HUD/DoorButton")],
                             implement=[ref("/HUD/Driving/ImplementDown"), ref("/HUD/Driving/ImplementUp")])], [
-        label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30),
+        label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30,
+              outline="#000000c0"),
         obj("FootControls", [rect(stretch=True)], [
             button("WalkUp", "", [], icon="IconUp", anchor=(0, 0), pos=(180, 220), size=(100, 100)),
             button("WalkLeft", "", [], icon="IconLeft", anchor=(0, 0), pos=(70, 110), size=(100, 100)),

@@ -105,8 +105,9 @@ def missions_panel():
             more_coins(ms + "/Popup", (0, -145)),
             button("Close", "X", [bind(ms, "MissionSelection", "off_all_panels")], pos=(270, 140), size=(60, 60)),
         ]),
-        label("Alert", "Not enough coins", pos=(0, -160), font=30, color="#ff6040", active=False),
-        label("NotEnough", "Not enough coins", pos=(0, -200), font=30, color="#ff6040", active=False),
+        label("Alert", "Not enough coins", pos=(0, -160), font=30, color="#ff6040", outline="#2a1a08", active=False),
+        label("NotEnough", "Not enough coins", pos=(0, -200), font=30, color="#ff6040", outline="#2a1a08",
+              active=False),
     ], active=False)
     # Level buttons: a click picks the level (the prefab's own button is added per instance).
     for L, b in enumerate(missions["children"][6]["children"][0]["children"]):
