@@ -32,22 +32,23 @@ def garage_panel():
         button("Buy", "Buy", [bind(g, "Garrage", "buybtnpressed")], anchor=(1, 0), pos=(-160, 70), active=False),
         image("Lock", "Lock", size=(120, 120), pos=(0, 60), active=False),
         button("Back", "Back", [bind(g, "Garrage", "Back")], anchor=(0, 0), pos=(140, 70)),
-        dialog("Popup", size=(640, 360), active=False, children=[
-            label("Heading", "Unlock this tractor", pos=(0, 130), size=(600, 60), font=36),
-            label("AdsCaption", "Adverts still to watch:", pos=(-30, 62), size=(400, 50), font=28),
-            label("AdsCount", "", pos=(200, 62), size=(60, 50), font=30, color="#ffd040"),
-            *tracked_bar("FillBar", pos=(0, 10)),
-            button("Coins", "Buy with coins", [bind(g, "Garrage", "Buy")], pos=(-150, -90), size=(260, 80)),
-            button("WatchAd", "Watch an ad", ask_for_advert(1), pos=(150, -90), size=(260, 80)),
-            more_coins(g + "/Popup", (0, -155)),
-            button("Close", "X", [bind(g, "Garrage", "backbtnpressedpopscreen")], pos=(290, 150), size=(60, 60)),
-        ]),
-        label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", outline="#2a1a08", active=False),
         # The title slides up into the top row, between the score and the coins.
-        obj("Banner", [rect(anchor=(0.5, 1), size=(500, 70), pos=(0, -85)), comp("PositionTween", to=[0, 40, 0])],
-            [label("Title", "Garage", size=(500, 70), font=48, color="#f8e080", outline="#2a1a08")]),
+        obj("Banner", [rect(anchor=(0.5, 1), size=(500, 64), pos=(0, -78)), comp("PositionTween", to=[0, 40, 0])],
+            [label("Title", "Garage", size=(500, 64), font=46, color="#f8e080", outline="#2a1a08")]),
         obj("Badge", [rect(anchor=(0, 1), size=(100, 100), pos=(80, -150)), comp("Image", sprite="Star"),
                       comp("PositionTween", to=[0, 10, 0])]),
+        # Last, so that its veil lies over everything else of the garage.
+        dialog("Popup", size=(640, 400), active=False, children=[
+            label("Heading", "Unlock this tractor", pos=(0, 150), size=(600, 60), font=36),
+            label("AdsCaption", "Adverts still to watch:", pos=(-30, 82), size=(400, 50), font=28),
+            label("AdsCount", "", pos=(200, 82), size=(60, 50), font=30, color="#ffd040"),
+            *tracked_bar("FillBar", pos=(0, 30)),
+            button("Coins", "Buy with coins", [bind(g, "Garrage", "Buy")], pos=(-150, -55), size=(260, 80)),
+            button("WatchAd", "Watch an ad", ask_for_advert(1), pos=(150, -55), size=(260, 80)),
+            more_coins(g + "/Popup", (0, -135)),
+            button("Close", "X", [bind(g, "Garrage", "backbtnpressedpopscreen")], pos=(290, 170), size=(60, 60)),
+        ]),
+        label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", outline="#2a1a08", active=False),
     ], active=False)
     return garage
 

@@ -96,14 +96,15 @@ def missions_panel():
         # In the top row, beside the score.
         button("PanelBack", "", [bind(ms, "MissionSelection", "PanelBack")], icon="IconLeft", anchor=(0, 1),
                pos=(300, -40), size=(70, 60)),
-        dialog("Popup", size=(600, 340), active=False, children=[
-            label("Heading", "Unlock this level", pos=(0, 120), size=(560, 60), font=36),
-            label("Price", "", pos=(0, 50), font=30, color="#ffd040"),
-            button("Coins", "Pay coins", [bind(ms, "MissionSelection", "coins_btn_pressed")], pos=(-140, -80),
+        dialog("Popup", size=(600, 380), active=False, children=[
+            label("Heading", "Unlock this level", pos=(0, 140), size=(560, 60), font=36),
+            image("CoinIcon", "Coin", pos=(-45, 70), size=(44, 44)),
+            label("Price", "", pos=(25, 70), size=(120, 50), font=32, color="#ffd040"),
+            button("Coins", "Pay coins", [bind(ms, "MissionSelection", "coins_btn_pressed")], pos=(-140, -30),
                    size=(240, 80)),
-            button("WatchAd", "Watch an ad", ask_for_advert(2), pos=(140, -80), size=(240, 80)),
-            more_coins(ms + "/Popup", (0, -145)),
-            button("Close", "X", [bind(ms, "MissionSelection", "off_all_panels")], pos=(270, 140), size=(60, 60)),
+            button("WatchAd", "Watch an ad", ask_for_advert(2), pos=(140, -30), size=(240, 80)),
+            more_coins(ms + "/Popup", (0, -115)),
+            button("Close", "X", [bind(ms, "MissionSelection", "off_all_panels")], pos=(270, 160), size=(60, 60)),
         ]),
         label("Alert", "Not enough coins", pos=(0, -160), font=30, color="#ff6040", outline="#2a1a08", active=False),
         label("NotEnough", "Not enough coins", pos=(0, -200), font=30, color="#ff6040", outline="#2a1a08",
