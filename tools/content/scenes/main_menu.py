@@ -48,11 +48,11 @@ def main_menu():
 
 
 def settings_panel():
-    settings = dialog("SettingsPanel", size=(700, 420), active=False,
+    settings = dialog("SettingsPanel", size=(700, 480), active=False,
                      extra=[comp("Sensitivity", soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar")),
                             comp("Settings", Slider_Music=ref(sp + "/MusicSlider"), Slider_Sound=ref(sp + "/SoundSlider"))],
                      children=[
-                         label("Heading", "Settings", pos=(0, 160), font=40),
+                         label("Heading", "Settings", pos=(0, 185), font=40),
                          label("SoundLabel", "Sound", pos=(-220, 60), size=(160, 40), font=26),
                          *tracked_bar("SoundBar", pos=(20, 60)),
                          label("MusicLabel", "Music", pos=(-220, -20), size=(160, 40), font=26),
