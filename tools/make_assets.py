@@ -66,6 +66,9 @@ TEXTURES.update({
     "cotton": noise_texture((230, 230, 220), 18, 8),
     "grass": noise_texture((80, 140, 60), 22, 9),
     "road": noise_texture((90, 90, 95), 12, 10),
+    # a fine light grain that painted meshes (the road, verges) take their colours through
+    "grain": noise_texture((235, 235, 235), 20, 12),
+    "stubble": noise_texture((176, 150, 86), 34, 13, stripes=16, stripe_dark=0.28),
     "water": noise_texture((50, 100, 170), 25, 11, stripes=4, stripe_dark=0.1),
     "sky_day": gradient((90, 150, 235), (220, 235, 250)),
     "sky_night": gradient((8, 12, 35), (40, 50, 90)),

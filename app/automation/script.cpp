@@ -4,6 +4,7 @@
 #include "app/automation/script.h"
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -712,6 +713,20 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
     }
     if (what == "animator-enabled")
         return expectBool(need<eng::Animator>(onObject(3), "animator").enabled(), w[at + 2]);
+    if (what == "clip") {
+        if (n != 3) throw ScriptError("wrong number of words");
+        const auto& clip = need<eng::Animator>(resolve(w[at + 1]), "animator").clip;
+        found = clip ? clip->name : "none";
+        return clip && clip->name == w[at + 2].text;
+    }
+    if (what == "angle") {
+        // How far apart two objects are turned: the angle of the smallest turn from one to the other.
+        if (n != 5) throw ScriptError("wrong number of words");
+        const glm::quat d = glm::inverse(resolve(w[at + 1]).transform().rotation()) * resolve(w[at + 2]).transform().rotation();
+        const double degrees = glm::degrees(2 * std::acos(std::clamp(std::abs(d.w), 0.0f, 1.0f)));
+        found = show(degrees);
+        return compare(degrees, op(w[at + 3]), number(w[at + 4]), true);
+    }
     if (what == "scene") {
         if (n != 2) throw ScriptError("wrong number of words");
         found = engine_.sceneName();

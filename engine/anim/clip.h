@@ -11,7 +11,7 @@ namespace eng {
 
 struct AnimationClip : Asset {
     static constexpr const char* kKind = "clip";
-    enum class Property : uint8_t { Position, Scale, Alpha, Active, Fill };
+    enum class Property : uint8_t { Position, Scale, Rotation, Alpha, Active, Fill };  // Rotation: local Euler degrees
     struct Key {
         float time;
         glm::vec3 value;  // Alpha and Fill (an image's fill amount) read x; Active is on while x is not 0

@@ -118,6 +118,13 @@ def write(path, data):
         f.write("\n")
 
 
+def write_bytes(path, data):
+    full = os.path.join(OUT[0], path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
+
+
 FADE_CLIP = {"length": 1, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}]}
 
 

@@ -6,6 +6,8 @@ import math
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
 from . import map_icons as icon
 from .helpers import comp, mesh, obj, ref
+from .models.field import field_ground, patch_name
+from .models.scenery import TREE_KINDS, farmyard_objects
 
 
 def crop_of(L):
@@ -90,62 +92,70 @@ def level_group(L):
     return obj("Level%d" % L, children=children, active=False)
 
 
-HEADLAND_SIDE = 12  # metres of the field area beside the patches
-HEADLAND_END = 16   # and beyond each end of their rows
-
-
 def field(L, lay):
     fx, fz = lay["field"]
     cols, rows = lay["cols"], lay["rows"]
     crop, _ = crop_of(L)
     kind = implement_of(L)
-    worked = {"Plough": "SoilWorked", "Seeder": "SoilWorked", "Sprayer": "Sprayed", "Harvester": "Stubble"}[kind]
     x0 = fx - (cols - 1) * PATCH / 2
     patches = []
     for r in range(rows):
         for c in range(cols):
-            p = {"prefab": "Patch", "name": "Patch%d" % len(patches),
-                 "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH],
-                 "overrides": {"": {"MeshRenderer.material": worked}}}
-            patches.append(p)
+            patches.append({"prefab": patch_name(kind, crop), "name": "Patch%d" % len(patches),
+                            "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH]})
     width, depth = cols * PATCH, rows * PATCH
-    return obj("Field", children=[
-        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="SoilSeeded")], patches),
+    field = obj("Field", children=[
+        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="Seedbed")], patches),
         # The area takes in the headlands, where the tractor turns with the implement behind it, so
         # that the bar stays on through the turns.
         obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2 * HEADLAND_SIDE, 3, depth + 2 * HEADLAND_END],
                                  center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
-        icon.on(mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
-                     (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10), shadows=False), icon.field()),
-    ])
+    ] + field_ground(crop, kind, (fx, fz + depth / 2), width, depth))
+    icon.on(field["children"][2], icon.field())  # the ground the patches lie on
+    return field
+
+
+HEADLAND_SIDE = 12  # metres of the field area beside the patches
+HEADLAND_END = 16   # and beyond each end of their rows
+
+
+def road_points(L):
+    """The road's line: from behind the start along the route to the parking or the field gate."""
+    lay = layout(L)
+    return [(0, -10)] + lay["route"] + [lay["park"]]
+
+
+TREES = [(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110), (-40, 80), (40, 20), (-12, -14), (16, -18)]
 
 
 def environment(L):
-    lay = layout(L)
-    pts = [(0, -10)] + lay["route"] + [lay["park"]]
-    road = []
-    for i in range(len(pts) - 1):
-        (ax, az), (bx, bz) = pts[i], pts[i + 1]
-        length = math.hypot(bx - ax, bz - az)
-        heading = math.degrees(math.atan2(bx - ax, bz - az))
-        road.append(icon.on(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2),
-                                 (0.6, 1, length / 10), rotation=(0, heading, 0), shadows=False), icon.road()))
-    trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
-             for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
-                                         (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
+    # Each level's trees are a mix of the three kinds, in its own order.
+    trees = [{"prefab": TREE_KINDS[(i + L) % 3], "name": "Tree%d" % i, "position": [x - (L % 4 if i == 8 else 0), 0, z],
+              "rotation": [0, (37 * i + 11 * L) % 360, 0]}
+             for i, (x, z) in enumerate(TREES)]
     return obj("Env%d" % L, children=[
         obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
             [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40), shadows=False)], tag="ground"),
-        obj("RoadSurface", [comp("LevelFail")], road, tag="road"),
-        obj("Barn", children=[mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
-                              mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),
-        obj("Windmill", children=[mesh("Cylinder", "Steel", "Mast", (24, 5, -8), (0.5, 5, 0.5)),
-                                  obj("Rotor", [comp("rotating", zAngle=1.5, is_self=True)],
-                                      [mesh("Cube", "Steel", "Blade", (0, 0, 0), (8, 0.4, 0.1)),
-                                       mesh("Cube", "Steel", "Blade2", (0, 0, 0), (0.4, 8, 0.1))],
-                                      position=[24, 10, -8.4])]),
+        obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)], tag="road"),
+        map_road(L),
+        farmyard_objects(),
     ] + trees, active=False)
+
+
+def map_road(L):
+    """The road on the minimap: a stretch of its width along each leg of its line."""
+    pts = road_points(L)
+    legs = []
+    for i in range(len(pts) - 1):
+        (ax, az), (bx, bz) = pts[i], pts[i + 1]
+        legs.append(obj("Leg%d" % i, [icon.area(icon.ROAD, (ROAD_WIDTH, math.hypot(bx - ax, bz - az)), order=1)],
+                        position=[(ax + bx) / 2, 0, (az + bz) / 2],
+                        rotation=[0, math.degrees(math.atan2(bx - ax, bz - az)), 0]))
+    return obj("MapRoad", children=legs)
+
+
+ROAD_WIDTH = 6  # metres of tarmac
 
 
 def level_props(L):

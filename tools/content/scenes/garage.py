@@ -1,6 +1,6 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
 from ..facts import PRICES, SPEC, VEHICLES
-from ..helpers import bind, button, comp, dialog, image, label, mesh, obj, rect, ref, tracked_bar
+from ..helpers import bind, button, comp, dialog, image, label, obj, rect, ref, tracked_bar
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
 from .rewards import ask_for_advert, more_coins
 
@@ -51,12 +51,3 @@ def garage_panel():
         label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", outline="#2a1a08", active=False),
     ], active=False)
     return garage
-
-
-def showroom():
-    showroom = obj("Showroom", children=[
-        mesh("Plane", "Grass", "Floor", (0, 0, 0), (6, 1, 6), shadows=False),
-        obj("Sun", [comp("Light", color="#fff4e0", intensity=1.0, ambient="#59595a")], rotation=[50, -30, 0]),
-        obj("ShowCamera", [comp("Camera", fieldOfView=50)], position=[5, 3, -7], rotation=[15, -35, 0]),
-    ] + [{"prefab": "TractorModel%d" % v, "name": "Tractor%d" % v, "active": False} for v in range(VEHICLES)])
-    return showroom

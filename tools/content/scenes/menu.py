@@ -1,7 +1,8 @@
 """The menu scene: the main menu, the garage and mission selection over one canvas, the rewards,
 the music and the panel router."""
 from ..helpers import FADE_CLIP, comp, fade, image, label, obj, rect, ref, sound, tracked_bar
-from .garage import garage_panel, showroom
+from .garage import garage_panel
+from .menu_farm import farm, showroom
 from .main_menu import controls_panel, main_menu, quit_panel, settings_panel
 from .missions import missions_panel
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
@@ -32,6 +33,7 @@ def menu_scene():
         obj("Listener", [comp("AudioListener")]),
         obj("Rewards", [comp("RewardManager", coinText=ref("/Menu/Coins")), comp("IdSetter"), scene_relay(),
                         comp("CoinManager", Total_Earning=ref("/Menu/FreeCoins"))]),
+        farm(),
         showroom(),
         obj("Router", [comp("EnableRespectivePanel", fadeScreen=ref("/Menu/Fade"), MenuPanel=ref(mm),
                             GunSelectionPanel=ref(g), MissionSelectionPanel=ref(ms))]),
