@@ -40,12 +40,12 @@ def settings_dialog():
 def success_dialog():
     # As tall as the pause dialog, clear of the top row's buttons.
     return dialog("SuccessDialog", size=(760, 520), active=False,
-                 extra=[comp("AudioSource", clip="Success", playOnAwake=False)], children=[
-                     label("Heading", "Well done!", pos=(0, 200), size=(600, 60), font=48, color="#ffe060"),
-                     image("CoinIcon", "Coin", pos=(-90, 120), size=(60, 60)),
-                     label("Score", "", pos=(30, 120), size=(200, 60), font=40, color="#ffd040"),
-                     button("TwoX", "Double it", ask_for_advert(3), pos=(-240, 20)),
-                     button("Next", "Next level", u("Btn_Next"), pos=(240, 20))] + exits())
+                  extra=[comp("AudioSource", clip="Success", playOnAwake=False)], children=[
+                      label("Heading", "Well done!", pos=(0, 200), size=(600, 60), font=48, color="#ffe060"),
+                      image("CoinIcon", "Coin", pos=(-90, 120), size=(60, 60)),
+                      label("Score", "", pos=(30, 120), size=(200, 60), font=40, color="#ffd040"),
+                      button("TwoX", "Double it", ask_for_advert(3), pos=(-240, 20)),
+                      button("Next", "Next level", u("Btn_Next"), pos=(240, 20))] + exits())
 
 
 # What the failure dialog says for each reason the level was lost (none told first).

@@ -1,5 +1,5 @@
 """The main menu, its settings panel with the Controls panel, and the quit question."""
-from ..helpers import bind, button, comp, dialog, image, label, obj, rect, ref, tracked_bar
+from ..helpers import bind, button, comp, dialog, label, obj, rect, ref, tracked_bar
 from .paths import CONTROLS as cp, GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
 
 # One row a control the player can rebind; the game fills in the names and keys.
@@ -49,25 +49,25 @@ def main_menu():
 
 def settings_panel():
     settings = dialog("SettingsPanel", size=(700, 480), active=False,
-                     extra=[comp("Sensitivity", soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar")),
-                            comp("Settings", Slider_Music=ref(sp + "/MusicSlider"), Slider_Sound=ref(sp + "/SoundSlider"))],
-                     children=[
-                         label("Heading", "Settings", pos=(0, 185), font=40),
-                         label("SoundLabel", "Sound", pos=(-220, 60), size=(160, 40), font=26),
-                         *tracked_bar("SoundBar", pos=(20, 60)),
-                         label("MusicLabel", "Music", pos=(-220, -20), size=(160, 40), font=26),
-                         *tracked_bar("MusicBar", pos=(20, -20)),
-                         button("SoundUp", "+", [bind(sp, "Sensitivity", "IncSound")], pos=(230, 60), size=(60, 60)),
-                         button("SoundDown", "-", [bind(sp, "Sensitivity", "DecSound")], pos=(-130, 60), size=(60, 60)),
-                         button("MusicUp", "+", [bind(sp, "Sensitivity", "IncMusic")], pos=(230, -20), size=(60, 60)),
-                         button("MusicDown", "-", [bind(sp, "Sensitivity", "DecMusic")], pos=(-130, -20), size=(60, 60)),
-                         obj("MusicSlider", [rect(size=(300, 20), pos=(20, -80)),
-                                             comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Music_Volume")])]),
-                         obj("SoundSlider", [rect(size=(300, 20), pos=(20, -110)),
-                                             comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Sound_Volume")])]),
-                         button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -170)),
-                         button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -170)),
-                     ])
+                      extra=[comp("Sensitivity", soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar")),
+                             comp("Settings", Slider_Music=ref(sp + "/MusicSlider"), Slider_Sound=ref(sp + "/SoundSlider"))],
+                      children=[
+                          label("Heading", "Settings", pos=(0, 185), font=40),
+                          label("SoundLabel", "Sound", pos=(-220, 60), size=(160, 40), font=26),
+                          *tracked_bar("SoundBar", pos=(20, 60)),
+                          label("MusicLabel", "Music", pos=(-220, -20), size=(160, 40), font=26),
+                          *tracked_bar("MusicBar", pos=(20, -20)),
+                          button("SoundUp", "+", [bind(sp, "Sensitivity", "IncSound")], pos=(230, 60), size=(60, 60)),
+                          button("SoundDown", "-", [bind(sp, "Sensitivity", "DecSound")], pos=(-130, 60), size=(60, 60)),
+                          button("MusicUp", "+", [bind(sp, "Sensitivity", "IncMusic")], pos=(230, -20), size=(60, 60)),
+                          button("MusicDown", "-", [bind(sp, "Sensitivity", "DecMusic")], pos=(-130, -20), size=(60, 60)),
+                          obj("MusicSlider", [rect(size=(300, 20), pos=(20, -80)),
+                                              comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Music_Volume")])]),
+                          obj("SoundSlider", [rect(size=(300, 20), pos=(20, -110)),
+                                              comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Sound_Volume")])]),
+                          button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -170)),
+                          button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -170)),
+                      ])
     return settings
 
 
@@ -93,20 +93,20 @@ def controls_panel():
         left_label("Pad", "B, Start; Back, A", (330, 0), (280, 46), font=18, color="#c8c0a0"),
     ])
     return dialog("ControlsPanel", size=(960, 660), active=False,
-                 extra=[comp("ControlsPanel", settingsPanel=ref(sp), rows=[ref(cp + "/Row%d" % i) for i in range(CONTROL_ROWS)],
-                             message=ref(cp + "/Message"))],
-                 children=[
-                     label("Heading", "Controls", pos=(0, 280), size=(500, 60), font=40),
-                     left_label("Control", "Control", (-300, 225), (300, 40), font=22, color="#f8e080"),
-                     label("Keys", "Keys", pos=(30, 225), size=(270, 40), font=22, color="#f8e080"),
-                     left_label("Gamepad", "Gamepad", (330, 225), (280, 40), font=22, color="#f8e080"),
-                     *[row(i) for i in range(CONTROL_ROWS)],
-                     fixed,
-                     label("Message", "", pos=(0, -225), size=(900, 40), font=22, color="#f8e080"),
-                     button("Reset", "Reset to defaults", [bind(cp, "ControlsPanel", "ResetToDefaults")], pos=(-150, -280),
-                            size=(280, 70)),
-                     button("Back", "Back", [bind(cp, "ControlsPanel", "Back")], pos=(170, -280), size=(220, 70)),
-                 ])
+                  extra=[comp("ControlsPanel", settingsPanel=ref(sp), rows=[ref(cp + "/Row%d" % i) for i in range(CONTROL_ROWS)],
+                              message=ref(cp + "/Message"))],
+                  children=[
+                      label("Heading", "Controls", pos=(0, 280), size=(500, 60), font=40),
+                      left_label("Control", "Control", (-300, 225), (300, 40), font=22, color="#f8e080"),
+                      label("Keys", "Keys", pos=(30, 225), size=(270, 40), font=22, color="#f8e080"),
+                      left_label("Gamepad", "Gamepad", (330, 225), (280, 40), font=22, color="#f8e080"),
+                      *[row(i) for i in range(CONTROL_ROWS)],
+                      fixed,
+                      label("Message", "", pos=(0, -225), size=(900, 40), font=22, color="#f8e080"),
+                      button("Reset", "Reset to defaults", [bind(cp, "ControlsPanel", "ResetToDefaults")], pos=(-150, -280),
+                             size=(280, 70)),
+                      button("Back", "Back", [bind(cp, "ControlsPanel", "Back")], pos=(170, -280), size=(220, 70)),
+                  ])
 
 
 def quit_panel():
