@@ -96,8 +96,10 @@ def field(L, lay):
         obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="SoilSeeded")], patches),
         obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2, 3, depth + 2], center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
-        mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
-             (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10), shadows=False),
+        # Soft: the wheels leave tracks on it.
+        obj("Crop", [comp("MeshRenderer", mesh="Plane", material=crop if kind in ("Sprayer", "Harvester") else "Soil",
+                          castShadows=False), comp("SoftGround", size=[width, depth])],
+            position=[fx, 0.01, fz + depth / 2], scale=[width / 10, 1, depth / 10]),
     ])
 
 

@@ -4,6 +4,7 @@ from ..facts import SUSPENSION, TRACTOR_BUILD, IMPLEMENTS
 from ..helpers import comp, mesh, obj, ref, sound
 from .haulage import trailer
 from .implements import implement, work_effects
+from .lamps import headlamps
 
 
 def tractor_model(v):
@@ -38,7 +39,8 @@ def tractor_model(v):
 
 
 def wheel_prefab():
-    return obj("Wheel", [comp("Wheel", radius=0.5, suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2)])
+    return obj("Wheel", [comp("Wheel", radius=0.5, suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2),
+                         comp("TyreTracks", width=0.45)])
 
 
 
@@ -75,6 +77,7 @@ def tractor_prefab(v):
                             comp("BoxCollider", isTrigger=True, size=[1.6, 1.2, 0.8], center=[0, 0.8, 0]),
                             comp("TrailerAttachScr")], position=[0, 0, L * 0.5 + 0.3]),
         sound("EngineLoop", "Engine", loop=True),
+        headlamps(v),
     ]
     return obj("Tractor%d" % v, [
         comp("Rigidbody", mass=b["mass"]),
