@@ -250,6 +250,7 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer, std::span<cons
     glDisable(GL_CULL_FACE);
     drawMarks();
     drawSky(static_cast<float>(engine.time().unscaledTime));
+    drawTranslucent(fogColor);
     drawMarkers(markers);
     antiAlias(framebuffer);
     drawParticles();
@@ -258,7 +259,8 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer, std::span<cons
 
     stats.drawCalls = plan_.drawCalls();
     stats.triangles = plan_.triangles();
-    for (const Batch& b : plan_.scene.batches()) stats.instances += b.instances.size();
+    for (const BatchList* list : {&plan_.scene, &plan_.translucent})
+        for (const Batch& b : list->batches()) stats.instances += b.instances.size();
     return stats;
 }
 
@@ -321,6 +323,16 @@ void Renderer::drawBatches(std::span<const Batch> batches, uint32_t program) {
         }
         drawInstances(gpuMesh(*b.data), b.instances);
     }
+}
+
+void Renderer::drawTranslucent(const glm::vec3& fogColor) {
+    if (plan_.translucent.batches().empty()) return;
+    useMeshProgram(fogColor);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);  // what lies behind one pane still shows through the next
+    drawBatches(plan_.translucent.batches(), meshProgram_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
 }
 
 void Renderer::drawMarks() {

@@ -126,6 +126,34 @@ TEST_F(Frames, ABodysShadowDarkensTheGroundUnderTheSun) {
     EXPECT_NEAR(brightness(pixels, shadowed), brightness(pixels, open), 0.02f);
 }
 
+// How much redder than green the 5 x 5 pixels round a point of the frame are, 0 to 1.
+float redness(const std::vector<unsigned char>& pixels, glm::ivec2 p) {
+    float sum = 0;
+    for (int y = p.y - 2; y <= p.y + 2; ++y)
+        for (int x = p.x - 2; x <= p.x + 2; ++x) {
+            const size_t i = static_cast<size_t>((y * kSize.x + x) * 4);
+            sum += (pixels.at(i) - pixels.at(i + 1)) / 255.0f;
+        }
+    return sum / 25;
+}
+
+TEST_F(Frames, WhatIsBehindGlassShowsThroughItWhicheverCameFirst) {
+    auto glass = std::make_shared<eng::Material>();
+    glass->color = {0.2f, 0.4f, 1.0f, 0.4f};
+    auto red = std::make_shared<eng::Material>();
+    red->color = {1, 0, 0, 1};
+    const glm::vec3 box{0, 1, 0};
+    show(object({0, 4, -4}, {}, {3, 3, 3}), cube).material = glass;  // nearer the camera, and made first
+    auto& body = show(object(box, {}, {2, 2, 2}), cube);
+    body.material = red;
+    const glm::ivec2 at = pixelOf(box);
+    auto pixels = frame();
+    EXPECT_GT(redness(pixels, at), 0.25f);
+    body.setEnabled(false);
+    pixels = frame();
+    EXPECT_LT(redness(pixels, at), 0.05f);
+}
+
 TEST_F(Frames, NightLampsLightTheGroundOnlyUnderANightSky) {
     auto& lamp = object({0, 4, 2}, {90, 0, 0}).addComponent<eng::Light>();  // a spot shining down
     lamp.kind = eng::LightKind::Spot;
