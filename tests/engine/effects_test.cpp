@@ -154,6 +154,16 @@ TEST_F(Tracks, AWheelMarksSoftGroundOnlyAndOnlyAsItRolls) {
     EXPECT_EQ(plan().marks.size(), before);
 }
 
+TEST_F(Tracks, AWheelPutBackElsewhereStartsAFreshRun) {
+    roll({-3, 0.5f, 12}, {-3, 0.5f, 14});
+    const size_t before = ground.marks().size();
+    wheel.transform().setLocalPosition({3, 0.5f, 28});  // a reset to a checkpoint across the field
+    engine.frame(1.0f / 60);
+    roll({3, 0.5f, 28}, {3, 0.5f, 29});
+    for (const auto& m : ground.marks()) EXPECT_LT(m.length, 1.0f);
+    EXPECT_GT(ground.marks().size(), before);
+}
+
 TEST_F(Tracks, AWheelOffTheGroundLeavesNoMark) {
     auto& w = wheel.addComponent<eng::Wheel>();
     w.setGrounded(false);
