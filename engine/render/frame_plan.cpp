@@ -127,14 +127,14 @@ size_t BatchList::triangles() const {
 }
 
 size_t FramePlan::drawCalls() const {
-    return scene.batches().size() + translucent.batches().size() + (shadow.on ? casters.batches().size() : 0) + (marks.empty() ? 0 : 1) +
-           (sky ? 1 : 0) + (particles.empty() ? 0 : 1) + 1;
+    return scene.batches().size() + translucent.batches().size() + (shadow.on ? casters.batches().size() : 0) +
+           (marks.empty() ? 0 : 1) + (sky ? 1 : 0) + (particles.empty() ? 0 : 1) + 1;
 }
 
 size_t FramePlan::triangles() const {
     // Quads are two triangles; the sky and the anti-aliasing pass one each, over the screen.
-    return scene.triangles() + translucent.triangles() + (shadow.on ? casters.triangles() : 0) + 2 * (marks.size() + particles.size()) +
-           (sky ? 1 : 0) + 1;
+    return scene.triangles() + translucent.triangles() + (shadow.on ? casters.triangles() : 0) +
+           2 * (marks.size() + particles.size()) + (sky ? 1 : 0) + 1;
 }
 
 void planFrame(const RenderList& list, const Material* sky, float aspect, FramePlan& plan) {

@@ -58,7 +58,8 @@ constexpr int kNoiseSize = 256;
 std::vector<unsigned char> tilingNoise() {
     const auto lattice = [](int x, int y, int period) {
         uint32_t h = static_cast<uint32_t>((x % period + period) % period) * 73856093u ^
-                     static_cast<uint32_t>((y % period + period) % period) * 19349663u ^ static_cast<uint32_t>(period) * 83492791u;
+                     static_cast<uint32_t>((y % period + period) % period) * 19349663u ^
+                     static_cast<uint32_t>(period) * 83492791u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         h ^= h >> 15;
@@ -78,7 +79,8 @@ std::vector<unsigned char> tilingNoise() {
                 const float bottom = glm::mix(lattice(ix, iy + 1, period), lattice(ix + 1, iy + 1, period), tx);
                 sum += glm::mix(top, bottom, ty) * weight;
             }
-            out[static_cast<size_t>(y * kNoiseSize + x)] = static_cast<unsigned char>(std::clamp(sum / 0.9375f, 0.0f, 1.0f) * 255);
+            const float value = std::clamp(sum / 0.9375f, 0.0f, 1.0f);  // the octaves' weights add up to 0.9375
+            out[static_cast<size_t>(y * kNoiseSize + x)] = static_cast<unsigned char>(value * 255);
         }
     return out;
 }
@@ -369,7 +371,8 @@ void Renderer::drawSky(float time) {
     glUniform1f(at(p, "uStars"), glm::max(sky->stars, 0.0f));
     glUniform4fv(at(p, "uDisc"), 1, glm::value_ptr(sky->disc));
     const glm::vec3 disc = discDirection(*sky);
-    const glm::vec3 side = glm::normalize(glm::cross(std::abs(disc.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0), disc));
+    const glm::vec3 up = std::abs(disc.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::vec3 side = glm::normalize(glm::cross(up, disc));
     glUniform3fv(at(p, "uDiscDirection"), 1, glm::value_ptr(disc));
     glUniform3fv(at(p, "uDiscSide"), 1, glm::value_ptr(side));
     glUniform3fv(at(p, "uDiscUp"), 1, glm::value_ptr(glm::cross(disc, side)));
@@ -411,7 +414,7 @@ void Renderer::antiAlias(glm::ivec2 framebuffer) {
     glDisable(GL_BLEND);
     glUseProgram(antiAliasProgram_);
     glUniform1i(at(antiAliasProgram_, "uScene"), 0);
-    glUniform2f(at(antiAliasProgram_, "uTexel"), 1.0f / static_cast<float>(framebuffer.x), 1.0f / static_cast<float>(framebuffer.y));
+    glUniform2fv(at(antiAliasProgram_, "uTexel"), 1, glm::value_ptr(1.0f / glm::vec2(framebuffer)));
     glBindTexture(GL_TEXTURE_2D, target_.color);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

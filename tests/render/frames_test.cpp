@@ -24,7 +24,8 @@ constexpr glm::ivec2 kSize{320, 180};
 class Frames : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        window = std::make_unique<eng::Window>("Furrowline frames", eng::DisplayMode{eng::WindowMode::Windowed, kSize.x, kSize.y, false});
+        const eng::DisplayMode mode{eng::WindowMode::Windowed, kSize.x, kSize.y, false};
+        window = std::make_unique<eng::Window>("Furrowline frames", mode);
         textures = std::make_unique<eng::TextureCache>(std::vector<std::filesystem::path>{});
         renderer = std::make_unique<eng::Renderer>(*textures);
     }
