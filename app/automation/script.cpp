@@ -4,6 +4,7 @@
 #include "app/automation/script.h"
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -693,6 +694,20 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
                                                        : t.localScale();
         return vec3(v, w, at + 2, what == "rotation", found);
     }
+    if (what == "distance") {
+        if (n != 5) throw ScriptError("wrong number of words");
+        const double d = glm::length(resolve(w[at + 1]).transform().position() - resolve(w[at + 2]).transform().position());
+        found = show(d);
+        return compare(d, op(w[at + 3]), number(w[at + 4]), true);
+    }
+    if (what == "coordinate") {
+        if (n != 5) throw ScriptError("wrong number of words");
+        const std::string& axis = w[at + 2].text;
+        const int i = axis == "x" ? 0 : axis == "y" ? 1 : axis == "z" ? 2 : throw ScriptError("an axis is x, y or z");
+        const double v = resolve(w[at + 1]).transform().position()[i];
+        found = show(v);
+        return compare(v, op(w[at + 3]), number(w[at + 4]), true);
+    }
     if (what == "timescale") return number3(engine_.time().timeScale, true);
     if (what == "listener-paused") {
         if (n != 2) throw ScriptError("wrong number of words");
@@ -712,6 +727,20 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
     }
     if (what == "animator-enabled")
         return expectBool(need<eng::Animator>(onObject(3), "animator").enabled(), w[at + 2]);
+    if (what == "clip") {
+        if (n != 3) throw ScriptError("wrong number of words");
+        const auto& clip = need<eng::Animator>(resolve(w[at + 1]), "animator").clip;
+        found = clip ? clip->name : "none";
+        return clip && clip->name == w[at + 2].text;
+    }
+    if (what == "angle") {
+        // How far apart two objects are turned: the angle of the smallest turn from one to the other.
+        if (n != 5) throw ScriptError("wrong number of words");
+        const glm::quat d = glm::inverse(resolve(w[at + 1]).transform().rotation()) * resolve(w[at + 2]).transform().rotation();
+        const double degrees = glm::degrees(2 * std::acos(std::clamp(std::abs(d.w), 0.0f, 1.0f)));
+        found = show(degrees);
+        return compare(degrees, op(w[at + 3]), number(w[at + 4]), true);
+    }
     if (what == "scene") {
         if (n != 2) throw ScriptError("wrong number of words");
         found = engine_.sceneName();
@@ -866,10 +895,12 @@ void Runner::ad(const Words& w) {
 }
 
 // The autopilot plays LEVEL with tractor VEHICLE through to its end, or until it has been at STAGE
-// for SECONDS of game time (a state worth a picture); then the script goes on from there. The
-// time of day is the script's.
+// for SECONDS of game time (a state worth a picture); with `holding CHECK`, CHECK must hold after
+// every frame of that stage. Then the script goes on from there. The time of day is the script's.
 void Runner::autoplay(const Words& w) {
-    if (w.size() != 3 && w.size() != 5) throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS]");
+    const bool holding = w.size() > 6 && !w[5].quoted && w[5].text == "holding";
+    if (w.size() != 3 && w.size() != 5 && !holding)
+        throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]");
     AutoplayOptions bot;
     const int32_t level = integer(w[1]);
     bot.vehicle = integer(w[2]);
@@ -878,18 +909,22 @@ void Runner::autoplay(const Words& w) {
     bot.dayNight = General::dayNightSkyBoxIndex;
     std::optional<Stage> stage;
     double seconds = 0, since = -1;
-    if (w.size() == 5) {
+    if (w.size() >= 5) {
         stage = stageNamed(w[3].text);
         if (!stage) throw ScriptError("the stages are walking, reading, driving, working and parking");
         seconds = number(w[4]);
         if (seconds < 0 || seconds > 86400) throw ScriptError("a stage lasts 0 to 86400 s");
     }
     struct Reached {};
+    const Words check(w.begin() + (holding ? 5 : 0), holding ? w.end() : w.begin());
+    std::string found;
     bot.frame = [&](Host& host, Stage now) {
         host.frame();
         if (!stage || now != *stage) return;
         const double t = engine_.time().time;
         if (since < 0) since = t;
+        if (holding && !this->check(check, 1, found))
+            throw Failed("after " + show(t - since) + " s of " + w[3].text + ": found " + found);
         if (t - since >= seconds) throw Reached{};
     };
     std::ostringstream said;
@@ -899,6 +934,10 @@ void Runner::autoplay(const Words& w) {
         result = runAutoplay(bot, host_, said);
     } catch (const Reached&) {
         reached = true;
+    } catch (...) {
+        pkg::VehicleController::setScriptedInput({});
+        pkg::FarmerController::setScriptedInput({});
+        throw;
     }
     pkg::VehicleController::setScriptedInput({});
     pkg::FarmerController::setScriptedInput({});

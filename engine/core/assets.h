@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,11 @@ struct Sprite : Asset {
     static constexpr const char* kKind = "sprite";
     std::string texture;          // image file under content/
     glm::vec4 color{1.0f};        // tint when there is no image
+    // Texels kept at their size at each edge (left, bottom, right, top): with any, the sprite is
+    // drawn nine-sliced, its corners unstretched and its edges stretched one way only.
+    glm::vec4 border{0.0f};
+    float pixelsPerUnit = 1;      // texels per canvas unit: how large the border is drawn
+    bool sliced() const { return border != glm::vec4(0.0f); }
 };
 
 struct Material : Asset {
@@ -76,6 +82,15 @@ public:
         return std::dynamic_pointer_cast<const T>(find(T::kKind, name));
     }
     size_t size() const { return assets_.size(); }
+    // Every asset of a kind, by name.
+    template <class T>
+    std::vector<AssetRef<T>> all() const {
+        std::vector<AssetRef<T>> out;
+        for (const auto& [key, asset] : assets_)
+            if (key.first == T::kKind)
+                if (auto a = std::dynamic_pointer_cast<const T>(asset)) out.push_back(std::move(a));
+        return out;
+    }
 
 private:
     // Looked up by views, so a lookup (one per asset field of a scene load) makes no strings.

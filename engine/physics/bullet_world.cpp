@@ -4,6 +4,7 @@
 #include "engine/physics/bullet_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -615,8 +616,18 @@ struct BulletWorld::Impl {
     void afterStep() {
         for (Body* b : order) {
             Rigidbody& rb = *b->rb;
-            for (int i = 0; b->vehicle && i < b->vehicle->getNumWheels(); ++i)
-                b->wheels[static_cast<size_t>(i)]->setGrounded(b->vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact);
+            for (int i = 0; b->vehicle && i < b->vehicle->getNumWheels(); ++i) {
+                btWheelInfo& info = b->vehicle->getWheelInfo(i);
+                Wheel& w = *b->wheels[static_cast<size_t>(i)];
+                w.setGrounded(info.m_raycastInfo.m_isInContact);
+                // Bullet's angle only turns the wheel's picture: kept within a turn, it keeps its precision.
+                info.m_rotation = std::fmod(info.m_rotation, SIMD_2_PI);
+                if (info.m_rotation < 0) info.m_rotation += SIMD_2_PI;
+                const float lift = info.m_raycastInfo.m_isInContact
+                                       ? info.getSuspensionRestLength() - info.m_raycastInfo.m_suspensionLength
+                                       : 0.0f;
+                w.setRolling(glm::degrees(info.m_rotation), lift);
+            }
             if (rb.isKinematic()) continue;
             if (b->held) {
                 b->object->setWorldTransform(b->heldAt);

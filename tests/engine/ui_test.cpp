@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/ui/bar_percent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -108,6 +110,32 @@ TEST_F(UiTest, NestedRectanglesLayOutInTheirParentsThroughPlainObjects) {
     EXPECT_EQ(fill.rect().max, glm::vec2(795, 595));
 }
 
+TEST_F(UiTest, AnElementIsDrawnWhereItsParentsTransformsMoveAndScaleIt) {
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<eng::Canvas>().referenceResolution = {800, 600};
+    GameObject& strip = engine.createObject("Strip", &canvas);
+    strip.addComponent<eng::RectTransform>().sizeDelta = {400, 100};  // centred: 200..600
+    GameObject& content = engine.createObject("Content", &strip);
+    auto& contentRect = content.addComponent<eng::RectTransform>();
+    contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0, 0.5f};
+    contentRect.sizeDelta = {1000, 100};
+    GameObject& item = engine.createObject("Item", &content);
+    auto& itemRect = item.addComponent<eng::RectTransform>();
+    itemRect.anchorMin = itemRect.anchorMax = {0, 0.5f};
+    itemRect.anchoredPosition = {150, 0};
+    EXPECT_EQ(eng::drawnPivot(item), glm::vec2(350, 300));
+    // a scroll by layout and one by the content's transform both move it
+    contentRect.anchoredPosition = {-100, 0};
+    content.transform().setLocalPosition({-50, 0, 0});
+    EXPECT_EQ(eng::drawnPivot(item), glm::vec2(200, 300));
+    // the content scaled about its pivot (its left edge) takes the item along; the item's own
+    // scale leaves its pivot where it is
+    content.transform().setLocalScale({2, 2, 1});
+    item.transform().setLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(eng::drawnPivot(item), glm::vec2(350, 300));
+    EXPECT_EQ(eng::drawnPivot(content), glm::vec2(50, 300));
+}
+
 // ---------------------------------------------------------------- images
 
 TEST_F(UiTest, FillAmountStaysWithinZeroAndOneThroughTheRegistry) {
@@ -131,6 +159,22 @@ TEST_F(UiTest, FillAmountStaysWithinZeroAndOneThroughTheRegistry) {
         EXPECT_EQ(fill->set(image, 0, c.input), c.accepted);
         EXPECT_FLOAT_EQ(image.fillAmount(), c.expected);
         EXPECT_EQ(fill->get(image, 0), Value(c.expected));
+    }
+}
+
+// Rounded down, so that a bar a patch short of full never reads 100 %.
+TEST_F(UiTest, BarPercentShowsTheFillInWholePercentRoundedDown) {
+    auto& bar = engine.createObject("Fill").addComponent<eng::Image>();
+    GameObject& label = engine.createObject("Percent");
+    auto& text = label.addComponent<eng::Text>();
+    label.addComponent<eng::BarPercent>().bar = &bar;
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "0 %"}, {0.29f, "29 %"}, {29.0f / 30, "96 %"}, {0.999f, "99 %"}, {1.0f, "100 %"}};
+    for (auto [fill, shown] : cases) {
+        SCOPED_TRACE(shown);
+        bar.setFillAmount(fill);
+        engine.frame(1.0f / 60);
+        EXPECT_EQ(text.text, shown);
     }
 }
 

@@ -3,8 +3,12 @@ advertising ids."""
 import os
 import wave
 
+import ui_art
+
+from . import meshes
 from .facts import CROPS, TRACTOR_PAINT
 from .helpers import OUT, write
+from .models import farmer
 
 
 def clip_length(file):
@@ -15,10 +19,11 @@ def clip_length(file):
 
 def manifests():
     tex = lambda n: "textures/%s.png" % n
-    sprites = {name: {"texture": tex(file)} for name, file in [
-        ("Button", "ui_button"), ("Panel", "ui_panel"), ("Bar", "ui_bar"), ("Heart", "ui_heart"), ("Star", "ui_star"),
-        ("Lock", "ui_lock"), ("Glow", "ui_glow"), ("Coin", "ui_coin"), ("Arrow", "ui_arrow"), ("Steering", "ui_wheel")]}
-    sprites["Face"] = {"texture": tex("ui_coin"), "color": "#ffe080"}
+    sprites = {}
+    for name, (file, border, per_unit) in ui_art.SPRITES.items():
+        sprites[name] = {"texture": tex(file)}
+        if border:
+            sprites[name].update(border=border, pixelsPerUnit=per_unit)
     ui = {"sprites": sprites}
     materials = {
         # The sun stands high behind the levels' starts, so shadows fall ahead of a tractor setting off.
@@ -32,11 +37,19 @@ def manifests():
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
         "Soil": {"color": "#ffffff", "texture": tex("soil"), "tiling": [4, 4]},
-        "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked")},
+        "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked"), "tiling": [6, 6]},
         "SoilSeeded": {"color": "#ffffff", "texture": tex("soil_seeded")},
         "Sprayed": {"color": "#7ec850"},
         "Stubble": {"color": "#c8a850"},
-        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"}, "Glass": {"color": "#9fd0ef"},
+        # Models carry their paints in their vertices; glass is drawn apart, see-through.
+        "Painted": {"color": "#ffffff"}, "Glass": {"color": "#b8dcf0a0"},
+        "Tarmac": {"color": "#ffffff", "texture": tex("grain"), "tiling": [0.3, 0.3]},
+        # Worked ground: soil's grain under the colours of the mesh; the seeder's a little warmer.
+        "Clod": {"color": "#ffffff", "texture": tex("grain"), "tiling": [0.7, 0.7]},
+        "Seedbed": {"color": "#fff2e0", "texture": tex("grain"), "tiling": [0.9, 0.9]},
+        "StubbleField": {"color": "#ffffff", "texture": tex("stubble"), "tiling": [8, 8]},
+        "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
+        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"},
         "Skin": {"color": "#e0b090"}, "Denim": {"color": "#3050a0"}, "Shirt": {"color": "#c03030"},
         "Straw": {"color": "#e8c860"}, "Wood": {"color": "#8a5a30"}, "Hazard": {"color": "#ff6020"},
         "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"}, "Spray": {"color": "#c0e8ff"},
@@ -51,13 +64,14 @@ def manifests():
     world = {
         "materials": materials,
         "meshes": {"Cube": {"primitive": "cube"}, "Sphere": {"primitive": "sphere"},
-                   "Cylinder": {"primitive": "cylinder"}, "Plane": {"primitive": "plane"}, "Quad": {"primitive": "quad"}},
-        "clips": {"HeartLoss": {"length": 0.5, "tracks": [{"property": "scale", "keys": [
-            {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}},
+                   "Cylinder": {"primitive": "cylinder"}, "Plane": {"primitive": "plane"}, "Quad": {"primitive": "quad"},
+                   **meshes.manifest()},
+        "clips": dict(farmer.clips(), HeartLoss={"length": 0.5, "tracks": [{"property": "scale", "keys": [
+            {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}),
     }
     audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": clip_length("audio/%s.wav" % file)}
                        for name, file in [("Click", "click"), ("Tick", "tick"), ("Door", "door"), ("Footstep", "footstep"),
-                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"),
+                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"), ("Horn", "horn"),
                                           ("MenuMusic", "menu_music"), ("LevelMusic", "level_music")]}}
     # The advertising ids: with them the house network shows its cards; without them ads are off.
     ads = {"data": {"Ad ids": {

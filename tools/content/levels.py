@@ -4,7 +4,10 @@ the gameplay scene holds per level."""
 import math
 
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
-from .helpers import comp, mesh, obj, ref
+from . import map_icons as icon
+from .helpers import comp, image, label, mesh, obj, ref
+from .models.field import field_ground, patch_name
+from .models.scenery import TREE_KINDS, farmyard_objects
 
 
 def crop_of(L):
@@ -24,6 +27,24 @@ def objective(L):
         crop, implement_of(L).lower(), verb.lower())
 
 
+def task(L):
+    """The level's task in a few words, for its title card and the HUD's objective line."""
+    crop = crop_of(L)[0].lower()
+    if L in HAULING:
+        return "Haul the %s bales" % crop
+    verb = {"Plough": "Plough", "Seeder": "Sow", "Sprayer": "Spray", "Harvester": "Harvest"}[implement_of(L)]
+    return "%s the %s field" % (verb, crop)
+
+
+def title_card(L):
+    """The level's number and task over the screen as it opens; it hides itself after three seconds."""
+    return obj("TitleCard", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1),
+                             comp("auto_disable", time=3)], [
+        image("Card", "Panel", size=(640, 140), pos=(0, 150), children=[
+            label("Title", "Level %d" % (L + 1), pos=(0, 25), size=(600, 60), font=44, color="#f8e080"),
+            label("Task", task(L), pos=(0, -30), size=(600, 40), font=28)])])
+
+
 def layout(L):
     """Where a level's route, field or parking lie; each level bends its road its own way."""
     bend = [-8, 6, -4, 10, 0][L % 5] * (1 if (L // 5) % 2 == 0 else -1)
@@ -40,6 +61,19 @@ def checkpoint(i, x, z, heading=0):
     return {"prefab": "Checkpoint", "name": "CP%d" % i, "position": [x, 0, z], "rotation": [0, heading, 0]}
 
 
+def start_arrow():
+    """An arrow painted on the road ahead of the start, gone once the tractor has driven over it."""
+    return obj("StartArrow", [comp("BoxCollider", isTrigger=True, size=[3, 2, 2], center=[0, 1, 0]), comp("forRemoveArrow")],
+               [mesh("Cube", "Marker", "Shaft", (0, 0.02, -0.3), (0.3, 0.02, 1.4)),
+                mesh("Cube", "Marker", "Tip", (0, 0.02, 0.5), (0.8, 0.02, 0.8), rotation=(0, 45, 0))],
+               position=[0, 0, 8])
+
+
+def waypoint_marker():
+    """Drawn by the window's debug overlay (F3) only."""
+    return comp("DrawGimzo", size=0.6, colors="#3080ff")
+
+
 def level_group(L):
     lay = layout(L)
     route = [checkpoint(i, x, z) for i, (x, z) in enumerate(lay["route"])]
@@ -48,32 +82,37 @@ def level_group(L):
     if L in HAULING:
         route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
                                          comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
-                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False)],
+                         [icon.on(mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False),
+                                  icon.zone())],
                          tag="parkingg", position=[px, 0, pz]))
+        icon.on(route[-1], icon.target(icon.ZONE))
         tx, tz = lay["trailer"]
-        children.append({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
-                         "rotation": [0, 180, 0]})
+        children.append(icon.on({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
+                                 "rotation": [0, 180, 0]}, icon.target("#e0a060", 4)))
         tzz = lay["traffic_z"]
         children.append(obj("Traffic", children=[
             {"prefab": "TrafficCar", "name": "Car", "position": [-30, 0, tzz], "rotation": [0, 90, 0],
              "components": [comp("PathMover", waypoints=[ref("/Levels/Level%d/Traffic/W0" % L),
                                                           ref("/Levels/Level%d/Traffic/W1" % L)],
-                                 speed=5, loopType=2, faceForward=True), comp("Traffic")]},
-            obj("W0", position=[-30, 0, tzz]), obj("W1", position=[30, 0, tzz])]))
+                                 speed=5, loopType=2, faceForward=True), comp("Traffic"), icon.traffic()]},
+            obj("W0", [waypoint_marker()], position=[-30, 0, tzz]), obj("W1", [waypoint_marker()], position=[30, 0, tzz])]))
         for side in (-1, 1):
             for k, z in enumerate((28, 58)):
                 children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
                                  "position": [px * z / 96 + side * 9, 0, z], "rotation": [0, 90, 0]})
     else:
-        route.append(obj("FieldGate", [], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
+        route.append(obj("FieldGate", [icon.target()], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
                          tag="parkingg", position=[px, 0, pz]))
         children.append(field(L, lay))
-    children.insert(0, obj("Route", children=route))
+    checks = [ref("/Levels/Level%d/Route/CP%d" % (L, i)) for i in range(len(lay["route"]))]
+    children.insert(0, obj("Route", [comp("checkpointsForArror", checks=checks)], route))
+    children.append(start_arrow())
     # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
     # They lie on the side away from the field, clear of the headland turns.
     side = 1 if lay["park"][0] <= 0 else -1
-    children.append({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]})
-    children.append({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]})
+    children.append(icon.on({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]}, icon.pond((8, 8))))
+    children.append(icon.on({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]},
+                            icon.pond((8, 8))))
     return obj("Level%d" % L, children=children, active=False)
 
 
@@ -82,62 +121,75 @@ def field(L, lay):
     cols, rows = lay["cols"], lay["rows"]
     crop, _ = crop_of(L)
     kind = implement_of(L)
-    worked = {"Plough": "SoilWorked", "Seeder": "SoilWorked", "Sprayer": "Sprayed", "Harvester": "Stubble"}[kind]
     x0 = fx - (cols - 1) * PATCH / 2
     patches = []
     for r in range(rows):
         for c in range(cols):
-            p = {"prefab": "Patch", "name": "Patch%d" % len(patches),
-                 "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH],
-                 "overrides": {"": {"MeshRenderer.material": worked}}}
-            patches.append(p)
+            patches.append({"prefab": patch_name(kind, crop), "name": "Patch%d" % len(patches),
+                            "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH]})
     width, depth = cols * PATCH, rows * PATCH
-    return obj("Field", children=[
-        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="SoilSeeded")], patches),
-        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2, 3, depth + 2], center=[0, 1.5, 0]),
+    field = obj("Field", children=[
+        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="Seedbed")], patches),
+        # The area takes in the headlands, where the tractor turns with the implement behind it, so
+        # that the bar stays on through the turns.
+        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2 * HEADLAND_SIDE, 3, depth + 2 * HEADLAND_END],
+                                 center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
-        # Soft: the wheels leave tracks on it.
-        obj("Crop", [comp("MeshRenderer", mesh="Plane", material=crop if kind in ("Sprayer", "Harvester") else "Soil",
-                          castShadows=False), comp("SoftGround", size=[width, depth])],
-            position=[fx, 0.01, fz + depth / 2], scale=[width / 10, 1, depth / 10]),
-    ])
+    ] + field_ground(crop, kind, (fx, fz + depth / 2), width, depth))
+    icon.on(field["children"][2], icon.field())  # the ground the patches lie on
+    return field
+
+
+HEADLAND_SIDE = 12  # metres of the field area beside the patches
+HEADLAND_END = 16   # and beyond each end of their rows
+
+
+def road_points(L):
+    """The road's line: from behind the start along the route to the parking or the field gate."""
+    lay = layout(L)
+    return [(0, -10)] + lay["route"] + [lay["park"]]
+
+
+TREES = [(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110), (-40, 80), (40, 20), (-12, -14), (16, -18)]
 
 
 def environment(L):
-    lay = layout(L)
-    pts = [(0, -10)] + lay["route"] + [lay["park"]]
-    road = []
-    for i in range(len(pts) - 1):
-        (ax, az), (bx, bz) = pts[i], pts[i + 1]
-        length = math.hypot(bx - ax, bz - az)
-        heading = math.degrees(math.atan2(bx - ax, bz - az))
-        road.append(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2), (0.6, 1, length / 10),
-                         rotation=(0, heading, 0), shadows=False))
-    trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
-             for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
-                                         (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
+    # Each level's trees are a mix of the three kinds, in its own order.
+    trees = [{"prefab": TREE_KINDS[(i + L) % 3], "name": "Tree%d" % i, "position": [x - (L % 4 if i == 8 else 0), 0, z],
+              "rotation": [0, (37 * i + 11 * L) % 360, 0]}
+             for i, (x, z) in enumerate(TREES)]
     return obj("Env%d" % L, children=[
         obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
             [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40), shadows=False)], tag="ground"),
-        obj("RoadSurface", [comp("LevelFail")], road, tag="road"),
-        obj("Barn", children=[mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
-                              mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),
-        obj("Windmill", children=[mesh("Cylinder", "Steel", "Mast", (24, 5, -8), (0.5, 5, 0.5)),
-                                  obj("Rotor", [comp("rotating", zAngle=1.5, is_self=True)],
-                                      [mesh("Cube", "Steel", "Blade", (0, 0, 0), (8, 0.4, 0.1)),
-                                       mesh("Cube", "Steel", "Blade2", (0, 0, 0), (0.4, 8, 0.1))],
-                                      position=[24, 10, -8.4])]),
+        obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)], tag="road"),
+        map_road(L),
+        farmyard_objects(),
     ] + trees, active=False)
+
+
+def map_road(L):
+    """The road on the minimap: a stretch of its width along each leg of its line."""
+    pts = road_points(L)
+    legs = []
+    for i in range(len(pts) - 1):
+        (ax, az), (bx, bz) = pts[i], pts[i + 1]
+        legs.append(obj("Leg%d" % i, [icon.area(icon.ROAD, (ROAD_WIDTH, math.hypot(bx - ax, bz - az)), order=1)],
+                        position=[(ax + bx) / 2, 0, (az + bz) / 2],
+                        rotation=[0, math.degrees(math.atan2(bx - ax, bz - az)), 0]))
+    return obj("MapRoad", children=legs)
+
+
+ROAD_WIDTH = 6  # metres of tarmac
 
 
 def level_props(L):
     """The level's own props: the implement its field needs, shown on each tractor a moment after the
-    level opens (Clambtn reveals it), and a hay stack by the road."""
-    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6))]
+    level opens (Clambtn reveals it) with its buttons on the HUD, and a hay stack by the road."""
+    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6)), title_card(L)]
     if L not in HAULING:
         kind = implement_of(L)
         kids.append(obj("Implement", children=[
             obj("ForTractor%d" % v, [comp("Clambtn", Clam=ref("/Vehicles/Tractor%d/Implements/%s" % (v, kind)))])
-            for v in range(VEHICLES)]))
+            for v in range(VEHICLES)] + [obj("Buttons", [comp("Clambtn", Clam=ref("/HUD/Driving/Implements/" + kind))])]))
     return obj("Props%d" % L, children=kids, active=False)
 

@@ -1,9 +1,16 @@
 """The gameplay scene: all 25 levels at once, the four tractors, the farmer, the cameras and the HUD."""
 from ..facts import DOOR, FARMER_START, FIRST_CITY_LEVEL, LEVELS, REWARDS, START, VEHICLES
-from ..helpers import FADE_CLIP, comp, mesh, obj, ref, sound
+from .. import map_icons as icon
+from ..helpers import FADE_CLIP, bind, comp, mesh, obj, ref, sound
+from ..models import farmer
 from ..levels import environment, level_group, level_props, objective
 from .hud import hud
 from .rewards import scene_relay
+from .volumes import volumes
+
+
+def marker(colour):
+    return comp("DrawGimzo", size=0.5, colors=colour)
 
 
 def gameplay_scene():
@@ -35,10 +42,11 @@ def gameplay_scene():
     return {"sky": "DaySky", "clips": {
         # In real time: the success dialog stops the game's time while its fade is still dark.
         "Fade": dict(FADE_CLIP, unscaled=True),
-        # The farmer climbs in while the screen is dark; the panel's end finishes the entry.
-        "Dim": {"length": 3, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1},
-                                                                      {"time": 2.5, "value": 1}, {"time": 3, "value": 0}]}],
-                "events": [{"time": 3, "handler": "CallEnterFunction"}]}},
+        # The farmer climbs in in full view; a short dip as he leaves (at 2 s) covers his taking the seat,
+        # and the panel's event finishes the entry.
+        "Dim": {"length": 2.1, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 1.7, "value": 0},
+                                                                        {"time": 2.0, "value": 0.55}, {"time": 2.1, "value": 0.4}]}],
+                "events": [{"time": 2.1, "handler": "CallEnterFunction"}]}},
         "objects": [
             obj("Game", [comp("AudioSource", clip="Tick", playOnAwake=False), ui], id="ui"),
             obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter"), scene_relay()]),
@@ -48,16 +56,21 @@ def gameplay_scene():
             obj("Environments", children=[environment(L) for L in L_]),
             obj("LevelProps", children=[level_props(L) for L in L_]),
             extras,
-            obj("VehicleStarts", children=[obj("Start%d" % L, position=list(START)) for L in L_]),
-            obj("FarmerStarts", children=[obj("FarmerStart%d" % L, position=list(FARMER_START), rotation=[0, 35, 0])
-                                          for L in L_]),
+            # The start points and the respawn marker show in the debug overlay (F3).
+            obj("VehicleStarts", children=[obj("Start%d" % L, [marker("#30d040")], position=list(START)) for L in L_]),
+            obj("FarmerStarts", children=[obj("FarmerStart%d" % L, [marker("#f0c020")], position=list(FARMER_START),
+                                              rotation=[0, 35, 0]) for L in L_]),
             obj("Vehicles", children=[{"prefab": "Tractor%d" % v, "name": "Tractor%d" % v, "active": False,
                                        "position": list(START)} for v in range(VEHICLES)]),
             vehicle_props,
-            obj("RespawnMarker", position=list(START)),
+            obj("RespawnMarker", [marker("#e03030")], position=list(START)),
             {"prefab": "Farmer", "name": "Farmer", "components": [
                 comp("Rigidbody", isKinematic=True), comp("CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
-                comp("FarmerController"), comp("Animator"), comp("movingControl"),
+                comp("FarmerController", onStand=[bind("/Farmer", "movingControl", "idle")],
+                     onWalk=[bind("/Farmer", "movingControl", "walk")], onRun=[bind("/Farmer", "movingControl", "run")],
+                     onClimb=[bind("/Farmer", "Animator", "SetTrigger", "climb")]),
+                comp("Animator", clip="FarmerIdle", states=farmer.STATES, stateClips=farmer.STATE_CLIPS),
+                comp("movingControl"),
                 comp("TractorEntry", doorBtn=ref("/HUD/DoorButton"), dimAnim=ref("/HUD/DimPanel"), farmer=ref("/Farmer"),
                      farmerCam=ref("/FarmerCam"), farmerCanvas=ref("/HUD/FootControls"), Kelm_Cam=ref("/Kelm_Cam"),
                      Kelm_Canvas=ref("/HUD/Driving"),
@@ -75,18 +88,24 @@ def gameplay_scene():
                     [mesh("Cube", "Marker", "Shaft", (0, 0, 0), (0.15, 0.1, 0.9)),
                      mesh("Cube", "Marker", "Tip", (0, 0, 0.5), (0.45, 0.1, 0.3), rotation=(0, 45, 0))],
                     position=[0, -0.6, 4])], active=False),
-            obj("DoorTrigger", [comp("BoxCollider", isTrigger=True, size=[1.4, 2, 2.4])], tag="DoorTrigger",
-                position=list(DOOR)),
+            obj("DoorTrigger", [comp("BoxCollider", isTrigger=True, size=[1.4, 2, 2.4])],
+                # where the farmer climbs from: at the foot of the steps, facing the tractor
+                [obj("Step", position=[0.75, -DOOR[1], -0.15], rotation=[0, 90, 0])],
+                tag="DoorTrigger", position=list(DOOR)),
             obj("PersonPoints", children=[obj("Point%d" % v, children=[
                 mesh("Cylinder", "Marker", "Ring", (DOOR[0] - 0.3, 0.02, DOOR[2]), (1.2, 0.02, 1.2))], active=False)
                 for v in range(VEHICLES)]),
-            obj("Templates", children=[{"prefab": "CheckpointMarker", "name": "CheckpointMarker"}], active=False),
+            # The guidance arrow's marker at the next checkpoint: ringed on the minimap.
+            obj("Templates", children=[icon.on({"prefab": "CheckpointMarker", "name": "CheckpointMarker"},
+                                               icon.next_checkpoint())], active=False),
             sound("ClickSound", "Click"),
             sound("Door_Open", "Door"),
             sound("Foot_Steps", "Footstep"),
             sound("EngineSound", "Engine", loop=True),
+            sound("HornSound", "Horn", loop=True),
             obj("AudioSource", [comp("AudioSource", clip="LevelMusic", loop=True, playOnAwake=True)]),
             obj("Listener", [comp("AudioListener")]),
+            volumes("/HUD/SettingsDialog"),
             hud(),
         ]}
 
