@@ -32,7 +32,7 @@ def manifests():
         # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky, from a
         # moon low ahead of the starts; the headlamps come on.
         "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
-                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [20, 10]},
+                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [5.5, 8]},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
