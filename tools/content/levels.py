@@ -67,8 +67,7 @@ def level_group(L):
                 children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
                                  "position": [px * z / 96 + side * 9, 0, z], "rotation": [0, 90, 0]})
     else:
-        route.append(obj("FieldGate", [], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
-                         tag="parkingg", position=[px, 0, pz]))
+        route.append(obj("FieldGate", [], [mesh("FieldGate", "Painted", "Gate")], tag="parkingg", position=[px, 0, pz]))
         children.append(field(L, lay))
     children.insert(0, obj("Route", children=route))
     # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
@@ -123,7 +122,7 @@ def environment(L):
 def level_props(L):
     """The level's own props: the implement its field needs, shown on each tractor a moment after the
     level opens (Clambtn reveals it), and a hay stack by the road."""
-    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6))]
+    kids = [mesh("BaleStack", "Painted", "HayStack", (8, 0, -4), rotation=(0, 20 + 13 * L, 0))]
     if L not in HAULING:
         kind = implement_of(L)
         kids.append(obj("Implement", children=[

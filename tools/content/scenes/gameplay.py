@@ -26,7 +26,7 @@ def gameplay_scene():
               rateUsResponse=ref("/HUD/RateUsPopup/Response"), loadingBar=ref("/HUD/LoadingScreen/Bar"),
               lvlFail=ref("/HUD/FailPanel"))
     extras = obj("LevelProps2", children=[obj("Extra%d" % L, children=[
-        mesh("Cube", "Wood", "Crate", (6, 0.5, -3), (1, 1, 1))], active=False) for L in L_])
+        mesh("Crate", "Painted", "Crate", (6, 0, -3), rotation=(0, 15 * L % 90, 0))], active=False) for L in L_])
     vehicle_props = obj("VehicleProps", [comp(
         "PropsForLevels", tractorArr=[ref("/VehicleProps/Sign%d" % v) for v in range(VEHICLES)],
         props=[ref("/LevelProps2/Extra%d" % L) for L in L_], t1y=0.53, t2y=0.41)], [
