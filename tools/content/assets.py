@@ -31,7 +31,7 @@ def manifests():
         "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
                      "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [20, 10]},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
-        "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
+        "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [0.3, 0.3]},
         "Soil": {"color": "#ffffff", "texture": tex("soil"), "tiling": [4, 4]},
         "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked"), "tiling": [6, 6]},
         # Models carry their paints in their vertices; glass is drawn apart, see-through.

@@ -6,7 +6,7 @@ import math
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
 from .helpers import comp, mesh, obj, ref
 from .models.field import field_ground, patch_name
-from .models.scenery import TREE_KINDS, farmyard_objects
+from .models.scenery import TREE_KINDS, farmyard_objects, hedgerow_line
 
 
 def crop_of(L):
@@ -116,6 +116,8 @@ def environment(L):
             [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40), shadows=False)], tag="ground"),
         obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)], tag="road"),
         farmyard_objects(),
+        # hedgerows between this farm's land and the neighbours'
+        hedgerow_line("HedgeWest", (-48, -20), (-48, 120)), hedgerow_line("HedgeEast", (48, -20), (48, 120)),
     ] + trees, active=False)
 
 

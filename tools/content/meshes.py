@@ -13,7 +13,7 @@ def _models():
     out = dict(farmer.MESHES, FarmerSeated=farmer.seated_mesh, **implements.MESHES, **haulage.MESHES,
                **farmyard.MESHES, **plants.MESHES, **menu_farm.MESHES, Fence=scenery.fence_mesh,
                CheckpointArch=scenery.arch_mesh, FieldGate=scenery.gate_mesh, BaleStack=scenery.bale_stack,
-               Crate=scenery.crate_mesh,
+               Crate=scenery.crate_mesh, PondWater=scenery.pond_water, PondBank=scenery.pond_bank,
                MenuRoad=lambda: road.road_mesh(menu_farm.ROAD))
     for v in range(VEHICLES):
         rims = tractor_look.LOOKS[v]["rims"]

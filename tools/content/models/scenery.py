@@ -5,7 +5,8 @@ import math
 
 from . import farmyard
 from .haulage import bale_mesh
-from .mesh import bar_between, box, cylinder, extrude, merge
+from .plants import HEDGE_LENGTH
+from .mesh import Mesh, bar_between, box, cylinder, extrude, lathe, merge
 
 
 def checkpoint():
@@ -70,10 +71,39 @@ def crate_mesh():
     return merge(*parts).moved(0, 0.5, 0)
 
 
+POND_RADIUS = 4.2
+
+
+def pond_water():
+    """A round pond's surface, its edge a little ragged."""
+    pts = [(POND_RADIUS * (1 + 0.06 * math.sin(5 * a) + 0.04 * math.cos(3 * a)) * math.sin(a), 0.0,
+            POND_RADIUS * (1 + 0.06 * math.sin(5 * a) + 0.04 * math.cos(3 * a)) * math.cos(a))
+           for a in (2 * math.pi * k / 20 for k in range(20))]
+    m = Mesh()
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        m.face([(0.0, 0.0, 0.0), a, b], "#ffffff", normal=(0, 1, 0))
+    return m
+
+
+def pond_bank():
+    """The muddy bank round the pond and tufts of reeds at its edge."""
+    from .crops import blade
+    r = POND_RADIUS
+    bank = lathe([(r + 1.2, 0.0), (r + 0.5, 0.1), (r - 0.2, 0.02)], lambda s, e: "#6a5434" if e else "#5e8c3c", 20)
+    reeds = []
+    for k in range(9):
+        a = 2 * math.pi * (k * 0.37 % 1.0)
+        x, z = (r + 0.1) * math.sin(a), (r + 0.1) * math.cos(a)
+        for j in range(4):
+            reeds.append(blade((x + 0.1 * j - 0.15, 0.05, z), 70 * j + 40 * k, 0.15, 1.0 + 0.1 * (j % 2), 0.07, "#5a7a2a"))
+    return merge(bank, *reeds)
+
+
 def pond():
     return obj("Pond", [comp("BoxCollider", isTrigger=True, size=[8, 2, 8], center=[0, 1, 0])], [
-        obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water", castShadows=False), comp("Water", scrollSpeed=0.05)],
-            position=[0, 0.03, 0], scale=[0.8, 1, 0.8])], tag="respawn")
+        obj("Surface", [comp("MeshRenderer", mesh="PondWater", material="Water", castShadows=False),
+                        comp("Water", scrollSpeed=0.05)], position=[0, 0.03, 0]),
+        mesh("PondBank", "Painted", "Bank", shadows=False)], tag="respawn")
 
 
 TREE_KINDS = ["Oak", "Pine", "Birch"]
@@ -96,6 +126,18 @@ def fence_mesh():
 def fence():
     return obj("Fence", [comp("BoxCollider", size=[6, 1.2, 0.3], center=[0, 0.6, 0]), comp("destroy_me")],
                [mesh("Fence", "Painted", "Look")])
+
+
+def hedgerow_line(name, start, end):
+    """A hedge from `start` to `end` (x, z): hedgerow segments end to end, stretched a little to fit."""
+    (ax, az), (bx, bz) = start, end
+    length = math.hypot(bx - ax, bz - az)
+    n = max(1, round(length / HEDGE_LENGTH))
+    stretch = length / (n * HEDGE_LENGTH)
+    heading = math.degrees(math.atan2(bx - ax, bz - az)) - 90  # a segment runs along X
+    return obj(name, children=[
+        mesh("Hedgerow", "Painted", "Hedge%d" % i, (ax + (bx - ax) * (i + 0.5) / n, 0, az + (bz - az) * (i + 0.5) / n),
+             (stretch, 1, 1), rotation=(0, round(heading, 3), 0)) for i in range(n)])
 
 
 def farmyard_objects():
