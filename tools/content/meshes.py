@@ -1,10 +1,8 @@
 """The mesh files of content/meshes/: each model's asset name and what builds it. A model with all
 its paints is one mesh, drawn with the white "Painted" material (glass with "Glass")."""
-from .facts import CROPS, IMPLEMENTS, LEVELS, VEHICLES
+from .facts import CROPS, IMPLEMENTS, LEVELS, PATCH, TRACTOR_PAINT, VEHICLES
 from .helpers import write_bytes
-from .levels import road_points
-from .facts import PATCH
-from .levels import layout
+from .levels import layout, road_points
 from .models import crops, farmer, farmyard, field, haulage, implements, plants, road, scenery, tractor_look, wheel
 from .scenes import menu_farm
 
@@ -21,6 +19,7 @@ def _models():
         out["Tractor%dGlass" % v] = lambda v=v: tractor_look.glass_mesh(v)
         out["Tractor%dRearTyre" % v] = lambda rims=rims: wheel.rear_tyre(rims)
         out["Tractor%dFrontTyre" % v] = lambda rims=rims: wheel.front_tyre(rims)
+        out["Flag%d" % v] = lambda v=v: scenery.flag_mesh(TRACTOR_PAINT[v][0])
     for L in range(LEVELS):
         out["Road%d" % L] = lambda L=L: road.road_mesh(road_points(L))
     for crop, grow in crops.PLANTS.items():

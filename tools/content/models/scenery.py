@@ -56,6 +56,15 @@ def bale_stack():
     return merge(*parts)
 
 
+def flag_mesh(colour):
+    """A flag in the chosen tractor's paint on a pole."""
+    parts = [cylinder(0.05, 3.0, "#8a8f96", segments=6).moved(0, 1.5, 0),
+             lathe([(0.09, 0.0), (0.0, 0.1)], "#d8d8d8", 6).moved(0, 3.0, 0)]
+    cloth = [(0.0, -0.4), (0.35, -0.45), (0.75, -0.38), (1.2, -0.42), (1.2, 0.42), (0.75, 0.38), (0.35, 0.45), (0.0, 0.4)]
+    parts.append(extrude(cloth, 0.04, colour, axis="x").moved(0, 2.5, 0.05))
+    return merge(*parts)
+
+
 def crate_mesh():
     """A wooden crate: planked sides on a frame."""
     wood, dark = "#a8783e", "#74502a"
@@ -149,7 +158,8 @@ def farmyard_objects():
         mesh("Farmstead", "Painted", "Buildings"),
         obj("WindPump", children=[
             mesh("PumpTower", "Painted", "Tower"),
-            obj("Wheel", [comp("MeshRenderer", mesh="PumpWheel", material="Painted"),
+            # high up and open: the wheel's shadow would be a flicker of spokes, not worth its draw
+            obj("Wheel", [comp("MeshRenderer", mesh="PumpWheel", material="Painted", castShadows=False),
                           comp("rotating", zAngle=1.5, is_self=True)], position=list(hub))],
             position=[x, 0, z]),
     ])
