@@ -78,9 +78,10 @@ def _bonnet(d, paint, trim, look):
     for i in range(4):
         parts.append(box((Wb - 0.26, 0.035, 0.03), DARK, at=(0, yb + 0.14 + i * (gh - 0.16) / 3, z1 + 0.04)))
     for sx in (-1, 1):
-        lamp = cylinder(0.075, 0.06, LENS, segments=10, axis="z", cap_colour=LENS)
-        parts.append(lamp.moved(sx * (Wb / 2 - 0.1), yt - 0.12, z1 - 0.17))
-        parts.append(cylinder(0.09, 0.05, trim, segments=10, axis="z").moved(sx * (Wb / 2 - 0.1), yt - 0.12, z1 - 0.21))
+        # headlamps in the grille's upper corners, standing out of it in their bezels
+        x, y = sx * (Wb / 2 - 0.17), yt - 0.22
+        parts.append(cylinder(0.095, 0.06, DARK, segments=10, axis="z").moved(x, y, z1 + 0.05))
+        parts.append(cylinder(0.075, 0.02, LENS, segments=10, axis="z").moved(x, y, z1 + 0.085))
     if look["stripe"]:
         for sx in (-1, 1):
             parts.append(box((0.012, 0.08, z1 - z0 - 0.3), trim, at=(sx * (Wb / 2 + 0.004), yt - 0.16, (z0 + z1) / 2 - 0.1)))
