@@ -103,9 +103,10 @@ def _cab(d, paint, trim, look):
     for sx in (-1, 1):
         for z in (zc0 + post / 2, zc1 - post / 2):
             parts.append(box((post, yc1 - yc0, post), paint if z > zc0 + 0.1 else DARK,
-                             at=(sx * (hw - post / 2), (yc0 + yc1) / 2, z)))
+                             at=(sx * (hw - post / 2), (yc0 + yc1) / 2, z), open_bottom=True))
         # the door's rear frame and the rail under the side window
-        parts.append(box((post * 0.8, yc1 - yc0, post * 0.8), DARK, at=(sx * (hw - post / 2), (yc0 + yc1) / 2, zc0 + 0.55)))
+        parts.append(box((post * 0.8, yc1 - yc0, post * 0.8), DARK, at=(sx * (hw - post / 2), (yc0 + yc1) / 2, zc0 + 0.55),
+                         open_bottom=True))
         parts.append(box((0.05, 0.05, zc1 - zc0), DARK, at=(sx * (hw - 0.03), yc0 + 0.42, (zc0 + zc1) / 2)))
     parts.append(box((Wc, 0.05, 0.05), DARK, at=(0, yc0 + 0.42, zc0 + 0.03)))
     # Roof: a bevelled lid a little wider than the cab.
@@ -119,8 +120,8 @@ def _cab(d, paint, trim, look):
         parts.append(cylinder(0.06, 0.12, AMBER, segments=8, top=0.045).moved(-hw + 0.2, yc1 + 0.23, zc0 + 0.25))
     # Inside: seat, steering wheel on its column, dashboard.
     zs = d["zr"] - 0.1
-    parts += [box((0.5, 0.12, 0.46), SEAT, at=(0, yc0 + 0.42, zs), bevel=0.03),
-              box((0.48, 0.52, 0.1), SEAT, at=(0, yc0 + 0.72, zs - 0.26), bevel=0.03),
+    parts += [box((0.5, 0.12, 0.46), SEAT, at=(0, yc0 + 0.42, zs)),
+              box((0.48, 0.52, 0.1), SEAT, at=(0, yc0 + 0.72, zs - 0.26)),
               box((0.12, 0.36, 0.12), CHASSIS, at=(0, yc0 + 0.18, zs)),
               box((Wc - 0.2, 0.3, 0.2), CHASSIS, at=(0, yc0 + 0.5, zc1 - 0.16))]
     ring = lathe([(0.19, -0.015), (0.19, 0.015), (0.16, 0.015), (0.16, -0.015), (0.19, -0.015)], DARK, 12)
