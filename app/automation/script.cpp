@@ -694,6 +694,20 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
                                                        : t.localScale();
         return vec3(v, w, at + 2, what == "rotation", found);
     }
+    if (what == "distance") {
+        if (n != 5) throw ScriptError("wrong number of words");
+        const double d = glm::length(resolve(w[at + 1]).transform().position() - resolve(w[at + 2]).transform().position());
+        found = show(d);
+        return compare(d, op(w[at + 3]), number(w[at + 4]), true);
+    }
+    if (what == "coordinate") {
+        if (n != 5) throw ScriptError("wrong number of words");
+        const std::string& axis = w[at + 2].text;
+        const int i = axis == "x" ? 0 : axis == "y" ? 1 : axis == "z" ? 2 : throw ScriptError("an axis is x, y or z");
+        const double v = resolve(w[at + 1]).transform().position()[i];
+        found = show(v);
+        return compare(v, op(w[at + 3]), number(w[at + 4]), true);
+    }
     if (what == "timescale") return number3(engine_.time().timeScale, true);
     if (what == "listener-paused") {
         if (n != 2) throw ScriptError("wrong number of words");

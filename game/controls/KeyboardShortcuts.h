@@ -3,6 +3,10 @@
 // tractor, Q raises or lowers the implement. A key presses the first of its buttons that a player
 // could click now (shown and interactable), through the button's own bindings, so the key does
 // exactly what the click does and nothing while the button is hidden.
+//
+// W and Up (which the pad's right trigger holds too) hold the shown throttle pedal down for as long
+// as either is held, through its pointer-down and pointer-up bindings: the engine sounds with the
+// keys as it does with the pedal.
 
 #include <vector>
 
@@ -13,6 +17,12 @@ class KeyboardShortcuts : public eng::Behaviour {
 public:
     std::vector<eng::Ref<eng::Button>> door;       // E: the door button (getting in, getting out)
     std::vector<eng::Ref<eng::Button>> implement;  // Q: the implement's up and down buttons
+    std::vector<eng::Ref<eng::Button>> throttle;   // W, Up: each control scheme's throttle pedal
 
     void onUpdate() override;
+    void onDisable() override;
+
+private:
+    void holdThrottle(bool want);
+    eng::Ref<eng::Button> held_;  // the pedal the keys hold down
 };

@@ -43,6 +43,7 @@ def manifests():
         "StubbleField": {"color": "#ffffff", "texture": tex("stubble"), "tiling": [8, 8]},
         "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
         "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"},
+        "Spray": {"color": "#c0e8ff"}, "Straw": {"color": "#e8c860"},
         "ParkZone": {"color": "#30c060"},
     }
     for v, (paint, _) in enumerate(TRACTOR_PAINT):
@@ -57,7 +58,7 @@ def manifests():
     }
     audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": clip_length("audio/%s.wav" % file)}
                        for name, file in [("Click", "click"), ("Tick", "tick"), ("Door", "door"), ("Footstep", "footstep"),
-                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"),
+                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"), ("Horn", "horn"),
                                           ("MenuMusic", "menu_music"), ("LevelMusic", "level_music")]}}
     # The advertising ids: with them the house network shows its cards; without them ads are off.
     ads = {"data": {"Ad ids": {
