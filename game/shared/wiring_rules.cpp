@@ -3,6 +3,7 @@
 // cases): each problem is reported on the object it concerns, by its path.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,13 +54,10 @@ bool activeInFile(const GameObject& o) {
     return true;
 }
 
-void eachButton(const GameObject& root, const std::function<void(const GameObject&, const eng::Button&)>& visit) {
-    if (const auto* b = root.getComponent<eng::Button>()) visit(root, *b);
-    for (const auto& c : root.children()) eachButton(*c, visit);
-}
-
-void eachButton(const CheckedScene& scene, const std::function<void(const GameObject&, const eng::Button&)>& visit) {
-    for (const auto& r : scene.content->roots) eachButton(*r, visit);
+bool within(const GameObject& o, const GameObject& root) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == &root) return true;
+    return false;
 }
 
 // Parking, the fences and the markers react to "Player": only the vehicle may carry it, or the
@@ -75,28 +73,30 @@ void checkPlayerTag(const CheckedScene& scene) {
 // A button a player can press does something: it binds a handler, or it is held (a pedal, a
 // walking button) and read by its own component.
 void checkButtonsBound(const CheckedScene& scene) {
-    eachButton(scene, [&](const GameObject& o, const eng::Button& b) {
-        if (!b.onClick.empty() || !b.onPointerDown.empty() || !b.onPointerUp.empty()) return;
-        if (o.getComponent<pkg::DriveButton>() || o.getComponent<pkg::WalkButton>()) return;
+    for (const eng::Button* b : game::componentsIn<eng::Button>(*scene.content)) {
+        const GameObject& o = b->gameObject();
+        if (!b->onClick.empty() || !b->onPointerDown.empty() || !b->onPointerUp.empty()) continue;
+        if (o.getComponent<pkg::DriveButton>() || o.getComponent<pkg::WalkButton>()) continue;
         scene.report->problem(o, "a button that does nothing: it binds no handler and nothing reads it held");
-    });
+    }
 }
 
 // A reward button sets what the advert grants and asks for it; the scene's relay passes a reward
 // earned on the first network on to the dispatch.
 void checkRewardButtons(const CheckedScene& scene) {
     const GameObject* first = nullptr;
-    eachButton(scene, [&](const GameObject& o, const eng::Button& b) {
-        const EventList& on = b.onClick;
+    for (const eng::Button* b : game::componentsIn<eng::Button>(*scene.content)) {
+        const GameObject& o = b->gameObject();
+        const EventList& on = b->onClick;
         const bool rewarding = binds(scene, on, "IdSetter", "GetId") || binds(scene, on, "RewaredAdsEvents", "ShowRewaredAd") ||
                                binds(scene, on, "notenoughcoins", "rewardcoinsbtnpressed");
-        if (!rewarding) return;
+        if (!rewarding) continue;
         if (!first) first = &o;
         if (!binds(scene, on, "IdSetter", "GetId", nullptr, [](auto id) { return id.has_value(); }))
             scene.report->problem(o, "a reward button must set its reward id (IdSetter.GetId with the id)");
         if (!binds(scene, on, "RewaredAdsEvents", "ShowRewaredAd"))
             scene.report->problem(o, "a reward button must ask for the advert (RewaredAdsEvents.ShowRewaredAd)");
-    });
+    }
     bool relayed = false;
     for (const RewaredAdsEvents* relay : game::componentsIn<RewaredAdsEvents>(*scene.content)) {
         if (relay->onRewardedAdsDisplayed.empty())
@@ -116,15 +116,17 @@ void checkModeButtons(const CheckedScene& scene) {
         const GameObject* modes = scene.report->reference(*m, "ModeSelection");
         if (!modes) continue;
         const auto count = static_cast<int32_t>(m->panels.size());
-        eachButton(*modes, [&](const GameObject& o, const eng::Button& b) {
-            const bool chooses = binds(scene, b.onClick, "MissionSelection", "ModeSelected", &m->gameObject(),
+        for (const eng::Button* b : game::componentsIn<eng::Button>(*scene.content)) {
+            const GameObject& o = b->gameObject();
+            if (!within(o, *modes)) continue;
+            const bool chooses = binds(scene, b->onClick, "MissionSelection", "ModeSelected", &m->gameObject(),
                                        [&](auto mode) { return mode && *mode >= 0 && *mode < count; });
             if (!chooses)
                 scene.report->problem(o, "a mode button must choose a mode (MissionSelection.ModeSelected with 0 to " +
                                              std::to_string(count - 1) + ")");
-            if (!binds(scene, b.onClick, "MissionSelection", "freeCareerMode", &m->gameObject()))
+            if (!binds(scene, b->onClick, "MissionSelection", "freeCareerMode", &m->gameObject()))
                 scene.report->problem(o, "a mode button must lead on to the time of day (MissionSelection.freeCareerMode)");
-        });
+        }
     }
 }
 

@@ -3,6 +3,8 @@ advertising ids."""
 import os
 import wave
 
+import ui_art
+
 from . import meshes
 from .facts import TRACTOR_PAINT
 from .helpers import OUT, write
@@ -17,10 +19,11 @@ def clip_length(file):
 
 def manifests():
     tex = lambda n: "textures/%s.png" % n
-    sprites = {name: {"texture": tex(file)} for name, file in [
-        ("Button", "ui_button"), ("Panel", "ui_panel"), ("Bar", "ui_bar"), ("Heart", "ui_heart"), ("Star", "ui_star"),
-        ("Lock", "ui_lock"), ("Glow", "ui_glow"), ("Coin", "ui_coin"), ("Arrow", "ui_arrow"), ("Steering", "ui_wheel")]}
-    sprites["Face"] = {"texture": tex("ui_coin"), "color": "#ffe080"}
+    sprites = {}
+    for name, (file, border, per_unit) in ui_art.SPRITES.items():
+        sprites[name] = {"texture": tex(file)}
+        if border:
+            sprites[name].update(border=border, pixelsPerUnit=per_unit)
     ui = {"sprites": sprites}
     materials = {
         # The sun stands high behind the levels' starts, so shadows fall ahead of a tractor setting off.

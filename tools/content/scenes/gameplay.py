@@ -1,5 +1,6 @@
 """The gameplay scene: all 25 levels at once, the four tractors, the farmer, the cameras and the HUD."""
 from ..facts import DOOR, FARMER_START, FIRST_CITY_LEVEL, LEVELS, REWARDS, START, VEHICLES
+from .. import map_icons as icon
 from ..helpers import FADE_CLIP, bind, comp, mesh, obj, ref, sound
 from ..models import farmer
 from ..levels import environment, level_group, level_props, objective
@@ -94,7 +95,9 @@ def gameplay_scene():
                 mesh("Cylinder", "Marker", "Ring", (DOOR[0] - 0.3, 0.02, DOOR[2]), (1.2, 0.02, 1.2), shadows=False)],
                 active=False)
                 for v in range(VEHICLES)]),
-            obj("Templates", children=[{"prefab": "CheckpointMarker", "name": "CheckpointMarker"}], active=False),
+            # The guidance arrow's marker at the next checkpoint: ringed on the minimap.
+            obj("Templates", children=[icon.on({"prefab": "CheckpointMarker", "name": "CheckpointMarker"},
+                                               icon.next_checkpoint())], active=False),
             sound("ClickSound", "Click"),
             sound("Door_Open", "Door"),
             sound("Foot_Steps", "Footstep"),
