@@ -907,10 +907,12 @@ void Runner::ad(const Words& w) {
 }
 
 // The autopilot plays LEVEL with tractor VEHICLE through to its end, or until it has been at STAGE
-// for SECONDS of game time (a state worth a picture); then the script goes on from there. The
-// time of day is the script's.
+// for SECONDS of game time (a state worth a picture); with `holding CHECK`, CHECK must hold after
+// every frame of that stage. Then the script goes on from there. The time of day is the script's.
 void Runner::autoplay(const Words& w) {
-    if (w.size() != 3 && w.size() != 5) throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS]");
+    const bool holding = w.size() > 6 && !w[5].quoted && w[5].text == "holding";
+    if (w.size() != 3 && w.size() != 5 && !holding)
+        throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]");
     AutoplayOptions bot;
     const int32_t level = integer(w[1]);
     bot.vehicle = integer(w[2]);
@@ -919,18 +921,22 @@ void Runner::autoplay(const Words& w) {
     bot.dayNight = General::dayNightSkyBoxIndex;
     std::optional<Stage> stage;
     double seconds = 0, since = -1;
-    if (w.size() == 5) {
+    if (w.size() >= 5) {
         stage = stageNamed(w[3].text);
         if (!stage) throw ScriptError("the stages are walking, reading, driving, working and parking");
         seconds = number(w[4]);
         if (seconds < 0 || seconds > 86400) throw ScriptError("a stage lasts 0 to 86400 s");
     }
     struct Reached {};
+    const Words check(w.begin() + (holding ? 5 : 0), holding ? w.end() : w.begin());
+    std::string found;
     bot.frame = [&](Host& host, Stage now) {
         host.frame();
         if (!stage || now != *stage) return;
         const double t = engine_.time().time;
         if (since < 0) since = t;
+        if (holding && !this->check(check, 1, found))
+            throw Failed("after " + show(t - since) + " s of " + w[3].text + ": found " + found);
         if (t - since >= seconds) throw Reached{};
     };
     std::ostringstream said;
@@ -940,6 +946,10 @@ void Runner::autoplay(const Words& w) {
         result = runAutoplay(bot, host_, said);
     } catch (const Reached&) {
         reached = true;
+    } catch (...) {
+        pkg::VehicleController::setScriptedInput({});
+        pkg::FarmerController::setScriptedInput({});
+        throw;
     }
     pkg::VehicleController::setScriptedInput({});
     pkg::FarmerController::setScriptedInput({});

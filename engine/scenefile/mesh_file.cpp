@@ -72,7 +72,8 @@ std::optional<MeshData> parseMeshFile(std::span<const std::byte> bytes, std::str
         v.position = in.vec3();
         v.normal = in.vec3();
         for (int c = 0; c < 4; ++c) v.color[c] = in.u8();
-        if (!finite(v.position) || !finite(v.normal)) return fail(why, "has vertex " + std::to_string(i) + " not a finite number");
+        if (!finite(v.position) || !finite(v.normal))
+            return fail(why, "has vertex " + std::to_string(i) + " not a finite number");
         v.uv = {v.position.x, v.position.z};
     }
     mesh.indices.resize(indexCount);

@@ -168,7 +168,8 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
         {"scene Demo\nexpect clip /Demo/Spinner Walk", "t.script:2: expect clip /Demo/Spinner Walk: /Demo/Spinner has no animator\n"},
         {"autoplay 25 0", "t.script:1: autoplay 25 0: levels are 0 to 24, tractors 0 to 3\n"},
         {"autoplay 0 0 flying 3", "t.script:1: autoplay 0 0 flying 3: the stages are walking, reading, driving, working and parking\n"},
-        {"autoplay 0 0 working", "t.script:1: autoplay 0 0 working: autoplay LEVEL VEHICLE [STAGE SECONDS]\n"},
+        {"autoplay 0 0 working", "t.script:1: autoplay 0 0 working: autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]\n"},
+        {"autoplay 0 0 working 3 while", "t.script:1: autoplay 0 0 working 3 while: autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -122,7 +122,8 @@ protected:
         fs::create_directories(content / "meshes" / "folder.mesh");
         fs::copy_file(kFixtures / "meshes" / "pyramid.mesh", content / "meshes" / "good.mesh");
         auto cut = fileBytes(kFixtures / "meshes" / "pyramid.mesh");
-        std::ofstream(content / "meshes" / "cut.mesh", std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), 300);
+        std::ofstream(content / "meshes" / "cut.mesh", std::ios::binary)
+            .write(reinterpret_cast<const char*>(cut.data()), 300);
         std::ofstream(content / "assets" / "m.json") << R"({"meshes": {
             "Good": {"file": "meshes/good.mesh"},
             "Cut": {"file": "meshes/cut.mesh"},

@@ -414,7 +414,7 @@ const Malformed kMalformed[] = {
       M + "structure.json: /objects/2: expected a scene object (a JSON object), got string \"D\""}},
     {"bad_clip.json",
      {M + "bad_clip.json: /clips/Fade/tracks/0/property: expected a property \"position\", \"scale\", \"rotation\", "
-          "\"alpha\" or \"active\", got string \"colour\"",
+          "\"alpha\", \"active\" or \"fill\", got string \"colour\"",
       M + "bad_clip.json: /clips/Fade/tracks/1/keys/1/time: keys must be in time order",
       M + "bad_clip.json: /clips/Fade/tracks/1/keys/1/value: expected vector3 [x, y, z], got number 1",
       M + "bad_clip.json: /clips/Fade/events/0/time: a time cannot be negative",
@@ -531,6 +531,9 @@ const BadManifest kBadManifests[] = {
     {"{\"audio\": {\"Up\": {\"file\": \"../secrets.ogg\"}, \"Abs\": {\"file\": \"/etc/passwd\"}}}",
      {A + "/audio/Up/file: the file \"../secrets.ogg\" must be a path inside the content folder",
       A + "/audio/Abs/file: the file \"/etc/passwd\" must be a path inside the content folder"}},
+    {"{\"sprites\": {\"S\": {\"border\": [4, -1, 4, 4]}, \"P\": {\"border\": [4, 4, 4, 4], \"pixelsPerUnit\": 0}}}",
+     {A + "/sprites/S/border: a border is four texel counts, none negative",
+      A + "/sprites/P/pixelsPerUnit: pixelsPerUnit must be above 0"}},
     {"{\"clips\": {\"C\": {\"loop\": \"yes\"}}}", {A + "/clips/C/loop: expected bool (true or false), got string \"yes\""}},
     {"{\"sprites\": {\"A\": {}}", {A + "invalid JSON: line 1, column 22: syntax error while parsing object - unexpected end of input; expected '}'"}},
 };

@@ -5,6 +5,7 @@ from ..helpers import comp, mesh, obj, ref, sound
 from . import tractor_look
 from .haulage import trailer
 from .implements import implement
+from .lamps import headlamps
 
 
 def tractor_model(v):
@@ -22,7 +23,8 @@ def tractor_model(v):
                                               material="Painted")], kids,
                          position=[x, y, z], scale=list(front if is_front else rear)))
     return obj("TractorModel%d" % v, children=[mesh("Tractor%dBody" % v, "Painted", "Body"),
-                                               mesh("Tractor%dGlass" % v, "Glass", "Glass")] + tyres)
+                                               # see-through: it casts no shadow
+                                               mesh("Tractor%dGlass" % v, "Glass", "Glass", shadows=False)] + tyres)
 
 
 # The body rides this far above its wheels' lowest point: the spring's rest length, less what the
@@ -31,7 +33,8 @@ MODEL_LIFT = round(SUSPENSION + 9.81 / (4 * 25), 3)
 
 
 def wheel_prefab():
-    return obj("Wheel", [comp("Wheel", radius=0.5, suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2)])
+    return obj("Wheel", [comp("Wheel", radius=0.5, suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2),
+                         comp("TyreTracks", width=0.45)])
 
 
 
@@ -64,6 +67,7 @@ def tractor_prefab(v):
                             comp("BoxCollider", isTrigger=True, size=[1.6, 1.2, 0.8], center=[0, 0.8, 0]),
                             comp("TrailerAttachScr")], position=[0, 0, L * 0.5 + 0.3]),
         sound("EngineLoop", "Engine", loop=True),
+        headlamps(v, MODEL_LIFT),
     ]
     return obj("Tractor%d" % v, [
         comp("Rigidbody", mass=b["mass"]),
