@@ -58,14 +58,7 @@ TEXTURES = {name: pixel for name, pixel in ui_art.TEXTURES.items()}
 TEXTURES.update({
     "soil": noise_texture((107, 74, 43), 18, 1),
     "soil_worked": noise_texture((84, 56, 32), 14, 2, stripes=8, stripe_dark=0.25),
-    "soil_seeded": noise_texture((90, 70, 40), 14, 3, stripes=8, stripe_dark=0.15),
-    "wheat": noise_texture((214, 180, 80), 30, 4, stripes=16, stripe_dark=0.12),
-    "sunflower": noise_texture((60, 120, 40), 25, 5),
-    "corn": noise_texture((90, 150, 50), 25, 6, stripes=8, stripe_dark=0.2),
-    "rice": noise_texture((120, 170, 90), 20, 7),
-    "cotton": noise_texture((230, 230, 220), 18, 8),
     "grass": noise_texture((80, 140, 60), 22, 9),
-    "road": noise_texture((90, 90, 95), 12, 10),
     # a fine light grain that painted meshes (the road, verges) take their colours through
     "grain": noise_texture((235, 235, 235), 20, 12),
     "stubble": noise_texture((176, 150, 86), 34, 13, stripes=16, stripe_dark=0.28),

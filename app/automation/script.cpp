@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -93,6 +94,19 @@ int32_t integer(const Word& w) {
     if (v != std::floor(v) || v < INT32_MIN || v > INT32_MAX) throw ScriptError("\"" + w.text + "\" is not an int");
     return static_cast<int32_t>(v);
 }
+
+// Times and frame counts a script may ask for: up to a day of game time, so that no count of
+// frames overflows.
+constexpr double kMaxSeconds = 86'400;
+constexpr int32_t kMaxFrames = 86'400 * 60;
+
+double seconds(const Word& w) {
+    const double v = number(w);
+    if (v < 0 || v > kMaxSeconds) throw ScriptError("\"" + w.text + "\" is not a time from 0 to 86400 seconds");
+    return v;
+}
+
+long framesIn(double seconds) { return static_cast<long>(std::ceil(seconds * 60 - 1e-9)); }
 
 // A driving or walking input: -1 to 1.
 float axis(const Word& w) {
@@ -859,15 +873,13 @@ void Runner::expect(const Words& w) {
 void Runner::until(const Words& w) {
     if (w.size() < 4 || w[w.size() - 2].text != "within") throw ScriptError("until CHECK within S");
     const Words body(w.begin(), w.end() - 2);
-    const double seconds = number(w.back());
-    if (seconds < 0) throw ScriptError("a time cannot be negative");
-    const long limit = static_cast<long>(std::ceil(seconds * 60 - 1e-9));
+    const double within = seconds(w.back());
     std::string found;
-    for (long i = 0; i < limit; ++i) {
+    for (long i = 0, limit = framesIn(within); i < limit; ++i) {
         host_.frame();
         if (check(body, 1, found)) return;
     }
-    throw Failed("found " + found + " after " + show(seconds) + " s");
+    throw Failed("found " + found + " after " + show(within) + " s");
 }
 
 // ---------------------------------------------------------------- the main loop
@@ -952,15 +964,10 @@ void Runner::run(const Words& w) {
     if (c == "frames") {
         arity(w, 2);
         const int32_t n = integer(w[1]);
-        if (n < 0) throw ScriptError("frames cannot be negative");
+        if (n < 0 || n > kMaxFrames) throw ScriptError("\"" + w[1].text + "\" is not a count of frames from 0 to 5184000");
         return frames(n);
     }
-    if (c == "wait") {
-        arity(w, 2);
-        const double s = number(w[1]);
-        if (s < 0) throw ScriptError("a time cannot be negative");
-        return frames(static_cast<long>(std::ceil(s * 60 - 1e-9)));
-    }
+    if (c == "wait") return arity(w, 2), frames(framesIn(seconds(w[1])));
     if (c == "until") return until(w);
     if (c == "expect") return expect(w);
     if (c == "call") {
@@ -1047,6 +1054,12 @@ ScriptResult runScript(const std::string& file, const std::string& text, Host& h
         } catch (const Failed& e) {
             out << where << trimmed << ": " << e.what() << "\n";
             return kScriptFailed;
+        } catch (const eng::Fatal& e) {
+            out << where << trimmed << ": " << e.what() << "\n";
+            return kScriptCannotRun;
+        } catch (const std::bad_alloc&) {
+            out << where << trimmed << ": out of memory\n";
+            return kScriptCannotRun;
         } catch (const std::exception& e) {
             out << where << trimmed << ": " << e.what() << "\n";
             return kScriptError;

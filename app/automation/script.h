@@ -10,7 +10,8 @@
 
 namespace app {
 
-enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2 };
+// Cannot run: the game itself could not go on (a scene that cannot be entered, memory run out).
+enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2, kScriptCannotRun = 3 };
 
 // What a script's `picture NAME` asks for: the game as it stands, drawn and saved under NAME. A
 // run without one (headless) takes no pictures, so the same script also runs as a test.

@@ -7,7 +7,7 @@ from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
 from . import map_icons as icon
 from .helpers import comp, image, label, mesh, obj, ref
 from .models.field import field_ground, patch_name
-from .models.scenery import TREE_KINDS, farmyard_objects
+from .models.scenery import TREE_KINDS, farmyard_objects, hedgerow_line
 
 
 def crop_of(L):
@@ -101,8 +101,8 @@ def level_group(L):
                 children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
                                  "position": [px * z / 96 + side * 9, 0, z], "rotation": [0, 90, 0]})
     else:
-        route.append(obj("FieldGate", [icon.target()], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
-                         tag="parkingg", position=[px, 0, pz]))
+        route.append(obj("FieldGate", [icon.target()], [mesh("FieldGate", "Painted", "Gate")], tag="parkingg",
+                         position=[px, 0, pz]))
         children.append(field(L, lay))
     checks = [ref("/Levels/Level%d/Route/CP%d" % (L, i)) for i in range(len(lay["route"]))]
     children.insert(0, obj("Route", [comp("checkpointsForArror", checks=checks)], route))
@@ -164,6 +164,8 @@ def environment(L):
         obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)], tag="road"),
         map_road(L),
         farmyard_objects(),
+        # hedgerows between this farm's land and the neighbours'
+        hedgerow_line("HedgeWest", (-48, -20), (-48, 120)), hedgerow_line("HedgeEast", (48, -20), (48, 120)),
     ] + trees, active=False)
 
 
@@ -185,7 +187,7 @@ ROAD_WIDTH = 6  # metres of tarmac
 def level_props(L):
     """The level's own props: the implement its field needs, shown on each tractor a moment after the
     level opens (Clambtn reveals it) with its buttons on the HUD, and a hay stack by the road."""
-    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6)), title_card(L)]
+    kids = [mesh("BaleStack", "Painted", "HayStack", (8, 0, -4), rotation=(0, 20 + 13 * L, 0)), title_card(L)]
     if L not in HAULING:
         kind = implement_of(L)
         kids.append(obj("Implement", children=[

@@ -23,7 +23,8 @@ def tractor_model(v):
                                               material="Painted")], kids,
                          position=[x, y, z], scale=list(front if is_front else rear)))
     return obj("TractorModel%d" % v, children=[mesh("Tractor%dBody" % v, "Painted", "Body"),
-                                               mesh("Tractor%dGlass" % v, "Glass", "Glass")] + tyres)
+                                               # see-through: it casts no shadow
+                                               mesh("Tractor%dGlass" % v, "Glass", "Glass", shadows=False)] + tyres)
 
 
 # The body rides this far above its wheels' lowest point: the spring's rest length, less what the
