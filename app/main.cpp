@@ -33,7 +33,16 @@ struct TempDir {
     }
 };
 
-int runScriptCommand(const std::string& file, const app::HostOptions& base) {
+int runScriptCommand(const std::string& file, const std::vector<std::string>& vars, const app::HostOptions& base) {
+    app::ScriptVars values;
+    for (const std::string& v : vars) {
+        const auto eq = v.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::cerr << "--var " << v << ": expected NAME=VALUE\n";
+            return app::kScriptError;
+        }
+        values[v.substr(0, eq)] = v.substr(eq + 1);
+    }
     std::string text;
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
@@ -49,7 +58,7 @@ int runScriptCommand(const std::string& file, const app::HostOptions& base) {
     app::HostOptions options = base;
     if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
     app::Host host(options);
-    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout);
+    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout, values);
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -112,6 +121,8 @@ int main(int argc, char** argv) {
     auto* script = cli.add_subcommand("script", "Run an automation script headless");
     std::string scriptFile;
     script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
+    std::vector<std::string> scriptVars;
+    script->add_option("--var", scriptVars, "NAME=VALUE: the value of $NAME in the script's lines")->type_name("NAME=VALUE");
 
     auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
     std::vector<std::string> validateScenes;
@@ -135,7 +146,7 @@ int main(int argc, char** argv) {
     options.fixtures = fixtures;
     options.analytics = !noAnalytics;
     try {
-        if (*script) return runScriptCommand(scriptFile, options);
+        if (*script) return runScriptCommand(scriptFile, scriptVars, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
         if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
         std::optional<TempDir> temp;

@@ -3,6 +3,7 @@
 // the names its components, fields, handlers, keys and statics carry.
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@ namespace app {
 
 enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2 };
 
+// Values for `$NAME` in a script's lines (one script run for each of several tractors).
+using ScriptVars = std::map<std::string, std::string>;
+
 // Runs `text` (the contents of `file`, for messages) against `host`. Writes failures and errors
 // as "FILE:LINE: command: message" to `out`.
-ScriptResult runScript(const std::string& file, const std::string& text, Host& host, std::ostream& out);
+ScriptResult runScript(const std::string& file, const std::string& text, Host& host, std::ostream& out,
+                       const ScriptVars& vars = {});
 
 // Words of one line: double-quoted strings (with \" and \\) are one word; a '#' word that starts
 // the line, or stands alone, starts a comment. Throws std::invalid_argument on an unterminated string.

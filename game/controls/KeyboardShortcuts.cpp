@@ -18,9 +18,11 @@ void KeyboardShortcuts::onUpdate() {
     const eng::Input& in = engine().input();
     if (in.keyDown(eng::Key::E)) pressShown(door);
     if (in.keyDown(eng::Key::Q)) pressShown(implement);
+    if (in.keyDown(eng::Key::R)) pressShown(reset);
 }
 
 ENG_REGISTER(KeyboardShortcuts) {
     t.field("door", &KeyboardShortcuts::door);
     t.field("implement", &KeyboardShortcuts::implement);
+    t.field("reset", &KeyboardShortcuts::reset);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard's way to the HUD's buttons that have no key of their own: E gets in or out of the
-// tractor, Q raises or lowers the implement. A key presses the first of its buttons that a player
+// tractor, Q raises or lowers the implement, R resets the tractor to its last checkpoint. A key presses the first of its buttons that a player
 // could click now (shown and interactable), through the button's own bindings, so the key does
 // exactly what the click does and nothing while the button is hidden.
 
@@ -13,6 +13,7 @@ class KeyboardShortcuts : public eng::Behaviour {
 public:
     std::vector<eng::Ref<eng::Button>> door;       // E: the door button (getting in, getting out)
     std::vector<eng::Ref<eng::Button>> implement;  // Q: the implement's up and down buttons
+    std::vector<eng::Ref<eng::Button>> reset;      // R: the reset button
 
     void onUpdate() override;
 };

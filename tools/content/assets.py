@@ -1,7 +1,8 @@
-"""The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), and the
-advertising ids."""
-from .facts import CROPS, TRACTOR_PAINT
+"""The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), the
+tractors' figures (vehicles) and the advertising ids."""
+from .facts import CROPS, TRACTOR_FIGURES, TRACTOR_PAINT
 from .helpers import write
+from .models.chassis import figures_name
 
 
 def manifests():
@@ -56,4 +57,5 @@ def manifests():
     write("assets/world.json", world)
     write("assets/audio.json", audio)
     write("assets/ads.json", ads)
+    write("assets/vehicles.json", {"data": {figures_name(v): f for v, f in enumerate(TRACTOR_FIGURES)}})
 

@@ -5,6 +5,10 @@ import math
 
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
 from .helpers import comp, mesh, obj, ref
+from .models.scenery import boundary
+
+# The hedges round every level's world (x west to east, z south to north), well inside its ground.
+WORLD = dict(west=-70, east=70, south=-50, north=150)
 
 
 def crop_of(L):
@@ -109,18 +113,24 @@ def environment(L):
         (ax, az), (bx, bz) = pts[i], pts[i + 1]
         length = math.hypot(bx - ax, bz - az)
         heading = math.degrees(math.atan2(bx - ax, bz - az))
-        road.append(mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2), (0.6, 1, length / 10),
-                         rotation=(0, heading, 0)))
+        segment = mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2), (0.6, 1, length / 10),
+                       rotation=(0, heading, 0))
+        # A thin solid top on the ground, so that cargo falling on the road meets the road.
+        segment["components"].append(comp("BoxCollider", size=[10, 0.04, 10], center=[0, -0.015, 0]))
+        road.append(segment)
     trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
              for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
                                          (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
     return obj("Env%d" % L, children=[
         obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
             [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40))], tag="ground"),
-        obj("RoadSurface", [comp("LevelFail")], road, tag="road"),
-        obj("Barn", children=[mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
-                              mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),
-        obj("Windmill", children=[mesh("Cylinder", "Steel", "Mast", (24, 5, -8), (0.5, 5, 0.5)),
+        obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")], road, tag="road"),
+        boundary(**WORLD),
+        obj("Barn", [comp("BoxCollider", size=[8, 7, 10], center=[-16, 3.5, -6])],
+            [mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
+             mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),
+        obj("Windmill", [comp("BoxCollider", size=[0.8, 10, 0.8], center=[24, 5, -8])],
+            [mesh("Cylinder", "Steel", "Mast", (24, 5, -8), (0.5, 5, 0.5)),
                                   obj("Rotor", [comp("rotating", zAngle=1.5, is_self=True)],
                                       [mesh("Cube", "Steel", "Blade", (0, 0, 0), (8, 0.4, 0.1)),
                                        mesh("Cube", "Steel", "Blade2", (0, 0, 0), (0.4, 8, 0.1))],

@@ -1,27 +1,20 @@
 """Haulage: the trailer a tractor carries hidden until it hitches, the loose trailer that stands in
 a level, and the traffic car."""
-from ..facts import TRACTOR_BUILD
 from ..helpers import comp, mesh, obj
+from . import chassis
 
 
 def trailer(v):
-    """The attached trailer (child 5): a body of its own that rides at the drawbar, with its cargo."""
-    b = TRACTOR_BUILD[v]
-    z = -b["length"] * 0.5 - 3.0
-    bales = [obj("Bale%d" % i, [comp("Rigidbody", isKinematic=True, useGravity=False, mass=50),
-                                comp("BoxCollider", size=[1.0, 0.8, 1.0])],
-                 [mesh("Cylinder", "Straw", "Look", scale=(0.9, 0.5, 0.9), rotation=(0, 0, 90))],
-                 tag="TransportItem", position=[-0.6 + 1.2 * (i % 2), 1.75, -0.7 + 1.4 * (i // 2)])
-             for i in range(3)]
-    return obj("TrailerBody", [comp("Rigidbody", useGravity=False, mass=400),
-                               comp("BoxCollider", size=[2.2, 0.3, 3.2], center=[0, 1.1, 0])],
-               [mesh("Cube", "Wood", "Bed", (0, 1.1, 0), (2.2, 0.3, 3.2)),
-                mesh("Cube", "Wood", "SideL", (-1.05, 1.5, 0), (0.1, 0.5, 3.2)),
-                mesh("Cube", "Wood", "SideR", (1.05, 1.5, 0), (0.1, 0.5, 3.2)),
-                mesh("Cylinder", "Rubber", "AxleWheelL", (-1.2, 0.5, 0), (1.0, 0.3, 1.0), rotation=(0, 0, 90)),
-                mesh("Cylinder", "Rubber", "AxleWheelR", (1.2, 0.5, 0), (1.0, 0.3, 1.0), rotation=(0, 0, 90)),
-                obj("Cargo", [comp("TransportManager")], bales)],
-               active=False, position=[0, 0, z])
+    """The attached trailer (child 5) as it looks: the bed boarded front and back, open at the sides,
+    on its axle, with round bales; its physics is chassis.trailer's."""
+    top = chassis.TRAILER_BED["top"]
+    looks = [mesh("Cube", "Wood", "Bed", (0, top - 0.15, 0), (2.2, 0.3, 3.2)),
+             mesh("Cube", "Wood", "Front", (0, top + 0.4, 1.55), (2.2, 0.8, 0.1)),
+             mesh("Cube", "Wood", "Back", (0, top + 0.4, -1.55), (2.2, 0.8, 0.1)),
+             mesh("Cylinder", "Rubber", "AxleWheelL", (-1.2, 0.5, 0), (1.0, 0.3, 1.0), rotation=(0, 0, 90)),
+             mesh("Cylinder", "Rubber", "AxleWheelR", (1.2, 0.5, 0), (1.0, 0.3, 1.0), rotation=(0, 0, 90))]
+    bale = [mesh("Cylinder", "Straw", "Look", (0, 0.45, 0), (0.9, 0.5, 0.9), rotation=(0, 0, 90))]
+    return chassis.trailer(v, looks, bale)
 
 
 

@@ -1,4 +1,5 @@
-"""What stands in a level besides the field: checkpoints and their markers, ponds, trees, fences."""
+"""What stands in a level besides the field: checkpoints and their markers, ponds, trees, fences and
+the hedges round the world."""
 from ..helpers import comp, mesh, obj
 
 
@@ -21,8 +22,31 @@ def pond():
 
 
 def tree():
-    return obj("Tree", children=[mesh("Cylinder", "Bark", "Trunk", (0, 1.5, 0), (0.4, 1.5, 0.4)),
-                                 mesh("Sphere", "Leaves", "Crown", (0, 3.6, 0), (2.6, 2.6, 2.6))])
+    # The trunk stops a tractor; the crown is out of its reach.
+    return obj("Tree", [comp("BoxCollider", size=[0.5, 3, 0.5], center=[0, 1.5, 0])],
+               [mesh("Cylinder", "Bark", "Trunk", (0, 1.5, 0), (0.4, 1.5, 0.4)),
+                mesh("Sphere", "Leaves", "Crown", (0, 3.6, 0), (2.6, 2.6, 2.6))])
+
+
+HEDGE_HEIGHT = 2.5
+
+
+def hedge(name, centre, size):
+    """A stretch of hedge `size` (x, z) metres across at `centre` (x, z), too thick to drive through."""
+    (x, z), (w, d) = centre, size
+    return obj(name, [comp("BoxCollider", size=[w, HEDGE_HEIGHT, d], center=[0, HEDGE_HEIGHT / 2, 0])],
+               [mesh("Cube", "Leaves", "Leaves", (0, HEDGE_HEIGHT / 2, 0), (w, HEDGE_HEIGHT, d))],
+               position=[x, 0, z])
+
+
+def boundary(west, east, south, north):
+    """The hedges round a level's world, inside its ground."""
+    t = 1.5
+    width, depth = east - west, north - south
+    mid_x, mid_z = (west + east) / 2, (south + north) / 2
+    return obj("Boundary", children=[
+        hedge("North", (mid_x, north), (width + t, t)), hedge("South", (mid_x, south), (width + t, t)),
+        hedge("West", (west, mid_z), (t, depth + t)), hedge("East", (east, mid_z), (t, depth + t))])
 
 
 def fence():

@@ -1,7 +1,9 @@
 """The tractors: their looks (shared by the garage's showroom and the driven tractor) and the
-driven tractor with its wheels, implements, hitch and trailer in the child order the game reads."""
-from ..facts import SUSPENSION, TRACTOR_BUILD, IMPLEMENTS
+driven tractor with its wheels, implements, hitch and trailer in the child order the game reads.
+Its body, wheels and trailer's physics come from chassis.py."""
+from ..facts import TRACTOR_BUILD, IMPLEMENTS
 from ..helpers import comp, mesh, obj, ref, sound
+from . import chassis
 from .haulage import trailer
 from .implements import implement, work_effects
 
@@ -37,21 +39,9 @@ def tractor_model(v):
     return obj("TractorModel%d" % v, children=parts + wheels)
 
 
-def wheel_prefab():
-    return obj("Wheel", [comp("Wheel", radius=0.5, suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2)])
-
-
-
 def tractor_prefab(v):
     b = TRACTOR_BUILD[v]
     L = b["length"]
-    wheels = []
-    for side in (-1, 1):
-        for front, r in ((True, b["front"]), (False, b["rear"])):
-            z = L * 0.32 if front else -L * 0.3
-            wheels.append({"prefab": "Wheel", "name": ("Front" if front else "Rear") + ("L" if side < 0 else "R"),
-                           "position": [side * (b["track"] + 0.1), r + SUSPENSION, z],
-                           "overrides": {"": {"Wheel.radius": r}}})
     children = [
         # 0: the driver in the cab, shown once the farmer has climbed in
         obj("Driver", children=[mesh("Cube", "Shirt", "Torso", (0, b["front"] + 1.3, -L * 0.25), (0.5, 0.6, 0.3)),
@@ -60,11 +50,12 @@ def tractor_prefab(v):
         # 1: the looks
         {"prefab": "TractorModel%d" % v, "name": "Model"},
         # 2: the wheels the vehicle rides on
-        obj("Wheels", children=wheels),
+        chassis.tractor_wheels(v),
         # 3: the implements, one of which a field level shows
         obj("Implements", children=[implement(k, t, v) for k, t in IMPLEMENTS]),
         # 4, 5, 6: drawbar, trailer, chains; shown by the hitch
-        mesh("Cube", "Steel", "Drawbar", (0, 0.7, -L * 0.5 - 0.7), (0.2, 0.15, 1.4), active=False),
+        mesh("Cube", "Steel", "Drawbar", (0, 0.7, -L * 0.5 - chassis.DRAWBAR / 2), (0.2, 0.15, chassis.DRAWBAR),
+             active=False),
         trailer(v),
         obj("Chains", children=[mesh("Cylinder", "Steel", "Chain%d" % s, (s * 0.3, 0.8, -L * 0.5 - 0.8),
                                      (0.04, 0.6, 0.04), rotation=(90, 0, 0)) for s in (-1, 1)], active=False),
@@ -76,10 +67,7 @@ def tractor_prefab(v):
                             comp("TrailerAttachScr")], position=[0, 0, L * 0.5 + 0.3]),
         sound("EngineLoop", "Engine", loop=True),
     ]
-    return obj("Tractor%d" % v, [
-        comp("Rigidbody", mass=b["mass"]),
-        comp("BoxCollider", size=[1.8, 1.0, L], center=[0, b["front"] + 0.6, 0]),
-        comp("VehicleController", maxMotorForce=b["motor"], maxBrakeForce=b["motor"] * 2),
+    return obj("Tractor%d" % v, chassis.tractor_body(v) + [
         comp("forReSpawn", resetButton=ref("/HUD/Driving/ResetButton"), empty=ref("/RespawnMarker"),
              lvlFail=ref("/HUD/FailPanel"),
              hearts=[ref("/HUD/Hearts/Heart%d" % i) for i in range(5)],

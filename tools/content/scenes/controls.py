@@ -1,7 +1,16 @@
 """The driving controls of the HUD: the touch buttons and the steering wheel (the vehicle package's
-two schemes), the implement, the handbrake, the gear switch, the control switch, reset and horn."""
+two schemes), the implement, the handbrake, the gear switch, the control switch, reset, horn and
+the speedometer."""
 from ..facts import VEHICLES
 from ..helpers import bind, button, comp, image, label, obj, rect, ref
+
+
+def speedometer():
+    """The driven tractor's speed, bottom middle, apart from the schemes so that each shows it."""
+    reading = label("Reading", "0 km/h", size=(200, 60), font=34)
+    reading["components"].append(comp("Speedometer"))
+    return image("Speedometer", "Panel", anchor=(0.5, 0), pos=(0, 50), size=(210, 70), color="#ffffffc0",
+                 children=[reading])
 
 
 def driving_controls():
@@ -52,5 +61,6 @@ def driving_controls():
                                         range(VEHICLES)], anchor=(0, 1), pos=(450, -60), size=(120, 70), active=False),
         obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
             [button("Honk", "Honk", [], size=(90, 90), active=False)]),
+        speedometer(),
     ], active=False)
     return driving

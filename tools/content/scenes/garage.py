@@ -1,5 +1,6 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
-from ..facts import PRICES, SPEC, VEHICLES
+from ..facts import PRICES, VEHICLES
+from ..models.chassis import figures_name
 from ..helpers import bar, bind, button, comp, image, label, mesh, obj, rect, ref
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
 
@@ -13,9 +14,11 @@ def garage_panel():
         TotalEarning=ref(g + "/TotalEarning"), popscreen=ref(g + "/Popup"), alertscreen=ref(g + "/Alert"),
         adsfillbar=ref(g + "/Popup/FillBar"), total_ads=[1, 3, 3, 5], ads_count=ref(g + "/Popup/AdsCount"))], [
         obj("Specs", [rect(anchor=(0, 0.5), size=(320, 300), pos=(180, 0))], [
-            image("Spec%d" % v, "Panel", size=(300, 240), active=False, children=[
-                label("Speed", SPEC[v][0], pos=(0, 60), size=(280, 50), font=28),
-                label("Power", SPEC[v][1], pos=(0, 0), size=(280, 50), font=28),
+            image("Spec%d" % v, "Panel", size=(300, 240), active=False, extra=[
+                comp("VehicleFiguresText", figures=figures_name(v), speed=ref(g + "/Specs/Spec%d/Speed" % v),
+                     power=ref(g + "/Specs/Spec%d/Power" % v))], children=[
+                label("Speed", "", pos=(0, 60), size=(280, 50), font=28),
+                label("Power", "", pos=(0, 0), size=(280, 50), font=28),
                 label("ForSale", "For sale: %d coins" % PRICES[v], pos=(0, -70), size=(280, 50), font=26,
                       color="#ffd040", active=False)]) for v in range(VEHICLES)]),
         label("Price", "", pos=(0, -200), font=34, color="#ffd040"),

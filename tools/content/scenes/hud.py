@@ -33,7 +33,8 @@ def minimap():
 def hud():
     return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720]),
                        comp("KeyboardShortcuts", door=[ref("/HUD/DoorButton")],
-                            implement=[ref("/HUD/Driving/ImplementDown"), ref("/HUD/Driving/ImplementUp")])], [
+                            implement=[ref("/HUD/Driving/ImplementDown"), ref("/HUD/Driving/ImplementUp")],
+                            reset=[ref("/HUD/Driving/ResetButton")])], [
         label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30),
         obj("FootControls", [rect(stretch=True)], [
             button("WalkUp", "^", [], anchor=(0, 0), pos=(180, 220), size=(100, 100)),

@@ -1,0 +1,84 @@
+"""The physical set-up of what drives and what is towed, apart from the looks: bodies, masses,
+colliders, wheels, the driving model's figures, the hitch joint and the cargo. The looks
+(tractor.py, haulage.py) hang their meshes on what these build.
+
+Origins sit at ground level, with the wheels hung above them, so bodies carry their weight low."""
+from ..facts import SUSPENSION, TRACTOR_BUILD
+from ..helpers import comp, obj
+
+TRACTOR_MASS = [1400, 1600, 1800, 2000]  # kg
+WHEEL = dict(suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2)
+
+TRAILER_MASS = 400  # kg, empty
+TRAILER_BED = dict(width=2.2, length=3.2, top=1.25)  # metres; the bed's top above the ground
+TRAILER_WHEEL = 0.5  # radius
+# The trailer turns on the end of the tractor's drawbar: far enough to jack-knife, a little pitch
+# over bumps, a little roll; damped so that it runs straight at speed.
+HITCH = dict(yawLimit=75, pitchLimit=20, rollLimit=10, angularDamping=300)
+DRAWBAR = 1.4  # metres behind the tractor's tail
+
+BALE_MASS = 60  # kg
+BALE_SIZE = [1.0, 0.9, 0.9]
+# Bales grip the bed with 0.7 × 0.5: they stay on through the road's bends and the pedals, and slide
+# off in a full-lock turn at speed; the bed is boarded front and back but open at its sides.
+BALE_FRICTION = 0.7
+
+
+def figures_name(v):
+    return "Tractor%d figures" % v
+
+
+def tractor_body(v):
+    """The tractor's own components: its body, its hull and the driving model with its figures."""
+    b = TRACTOR_BUILD[v]
+    return [comp("Rigidbody", mass=TRACTOR_MASS[v]),
+            comp("BoxCollider", size=[1.8, 1.0, b["length"]], center=[0, b["front"] + 0.6, 0]),
+            comp("VehicleController", figures=figures_name(v))]
+
+
+def wheel_prefab():
+    return obj("Wheel", [comp("Wheel", radius=0.5, **WHEEL)])
+
+
+def tractor_wheels(v):
+    """Child 2: the four wheels the tractor rides on, front ones steering."""
+    b = TRACTOR_BUILD[v]
+    L = b["length"]
+    wheels = []
+    for side in (-1, 1):
+        for front, r in ((True, b["front"]), (False, b["rear"])):
+            z = L * 0.32 if front else -L * 0.3
+            wheels.append({"prefab": "Wheel", "name": ("Front" if front else "Rear") + ("L" if side < 0 else "R"),
+                           "position": [side * (b["track"] + 0.1), r + SUSPENSION, z],
+                           "overrides": {"": {"Wheel.radius": r}}})
+    return obj("Wheels", children=wheels)
+
+
+def trailer_offset(v):
+    """Where the towed trailer's origin sits behind the tractor's, along its axis."""
+    return -TRACTOR_BUILD[v]["length"] * 0.5 - DRAWBAR - TRAILER_BED["length"] * 0.5
+
+
+def bale(i, looks):
+    """A round bale lying on the bed: a body of its own that rough driving can drop."""
+    return obj("Bale%d" % i, [comp("Rigidbody", mass=BALE_MASS, friction=BALE_FRICTION),
+                              comp("BoxCollider", size=BALE_SIZE, center=[0, BALE_SIZE[1] / 2, 0])],
+               looks, tag="TransportItem",
+               position=[-0.6 + 1.2 * (i % 2), TRAILER_BED["top"] + 0.02, -0.7 + 1.4 * (i // 2)])
+
+
+def trailer(v, looks, bale_looks):
+    """Child 5: the towed trailer, hidden until the hitch shows it. A body on two wheels, on a joint
+    at the end of the tractor's drawbar, with its bales on the bed."""
+    w, l, top = TRAILER_BED["width"], TRAILER_BED["length"], TRAILER_BED["top"]
+    board = lambda name, z: obj(name, [comp("BoxCollider", size=[w, 0.8, 0.1], center=[0, top + 0.4, 0])],
+                                position=[0, 0, z])
+    wheels = [obj("Wheel" + s, [comp("Wheel", radius=TRAILER_WHEEL, **WHEEL)],
+                  position=[x, TRAILER_WHEEL + SUSPENSION, 0]) for s, x in (("L", -1.2), ("R", 1.2))]
+    cargo = obj("Cargo", [comp("TransportManager")], [bale(i, bale_looks) for i in range(3)])
+    return obj("TrailerBody", [
+        comp("Rigidbody", mass=TRAILER_MASS),
+        comp("BoxCollider", size=[w, 0.3, l], center=[0, top - 0.15, 0]),
+        comp("Joint", anchor=[0, 0.7, l / 2], **HITCH),
+    ], [board("HeadBoard", l / 2 - 0.05), board("TailBoard", -l / 2 + 0.05)] + wheels + looks + [cargo],
+        active=False, position=[0, 0, trailer_offset(v)])
