@@ -10,6 +10,7 @@
 #include "app/automation/script.h"
 #include "app/autoplay.h"
 #include "app/demo_scene.h"
+#include "app/handling.h"
 #include "app/host.h"
 #include "app/validate.h"
 #if FL_WINDOWED
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     autoplay->add_flag("--all", autoAll, "Every level, 0 to 24 (the default)")->excludes(one);
     autoplay->add_option("--vehicle", autoVehicle, "The tractor, 0 to 3")->check(CLI::Range(0, 3));
 
+    auto* handling = cli.add_subcommand("handling", "Drive each tractor headless and print its handling table");
+
     CLI11_PARSE(cli, argc, argv);
     app::setUpLogging(verbose);
     app::HostOptions options;
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
         if (*script) return runScriptCommand(scriptFile, scriptVars, options);
         if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
         if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
+        if (*handling) return app::runHandlingCommand(options, std::cout);
         std::optional<TempDir> temp;
 #if FL_WINDOWED
         // The bot's progress is no player's: it plays on a store of its own unless told otherwise.

@@ -16,7 +16,7 @@ def manifests():
         "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day")},
         # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky.
         "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night")},
-        "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
+        "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [60, 60]},
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
         "Soil": {"color": "#ffffff", "texture": tex("soil"), "tiling": [4, 4]},

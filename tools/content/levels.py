@@ -8,7 +8,9 @@ from .helpers import comp, mesh, obj, ref
 from .models.scenery import boundary
 
 # The hedges round every level's world (x west to east, z south to north), well inside its ground.
-WORLD = dict(west=-70, east=70, south=-50, north=150)
+# North of the start it runs long enough for the fastest tractor to hold its top speed for 20 s.
+WORLD = dict(west=-90, east=90, south=-60, north=240)
+GROUND = 600  # metres across, a square centred on the start
 
 
 def crop_of(L):
@@ -122,8 +124,11 @@ def environment(L):
              for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
                                          (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
     return obj("Env%d" % L, children=[
-        obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
-            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40))], tag="ground"),
+        # A flat height field: rays meet it exactly however far out they are cast, as they do not a
+        # box this large.
+        obj("Ground", [comp("TerrainCollider", size=[GROUND, 1, GROUND]), comp("LevelFail")],
+            [mesh("Plane", "Grass", "Grass", (GROUND / 2, 0, GROUND / 2), (GROUND / 10, 1, GROUND / 10))],
+            tag="ground", position=[-GROUND / 2, 0, -GROUND / 2]),
         obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")], road, tag="road"),
         boundary(**WORLD),
         obj("Barn", [comp("BoxCollider", size=[8, 7, 10], center=[-16, 3.5, -6])],

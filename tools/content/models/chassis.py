@@ -12,6 +12,8 @@ WHEEL = dict(suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2
 TRAILER_MASS = 400  # kg, empty
 TRAILER_BED = dict(width=2.2, length=3.2, top=1.25)  # metres; the bed's top above the ground
 TRAILER_WHEEL = 0.5  # radius
+# Springs are per kilogram of the body they carry, and the trailer's carry its load besides.
+TRAILER_SPRINGS = dict(WHEEL, suspensionStiffness=70)
 # The trailer turns on the end of the tractor's drawbar: far enough to jack-knife, a little pitch
 # over bumps, a little roll; damped so that it runs straight at speed.
 HITCH = dict(yawLimit=75, pitchLimit=20, rollLimit=10, angularDamping=300)
@@ -73,7 +75,7 @@ def trailer(v, looks, bale_looks):
     w, l, top = TRAILER_BED["width"], TRAILER_BED["length"], TRAILER_BED["top"]
     board = lambda name, z: obj(name, [comp("BoxCollider", size=[w, 0.8, 0.1], center=[0, top + 0.4, 0])],
                                 position=[0, 0, z])
-    wheels = [obj("Wheel" + s, [comp("Wheel", radius=TRAILER_WHEEL, **WHEEL)],
+    wheels = [obj("Wheel" + s, [comp("Wheel", radius=TRAILER_WHEEL, **TRAILER_SPRINGS)],
                   position=[x, TRAILER_WHEEL + SUSPENSION, 0]) for s, x in (("L", -1.2), ("R", 1.2))]
     cargo = obj("Cargo", [comp("TransportManager")], [bale(i, bale_looks) for i in range(3)])
     return obj("TrailerBody", [
