@@ -63,20 +63,23 @@ void ChaseCamera::onEnable() {
 
 void ChaseCamera::onDisable() { running(engine()).leave(listSlot_); }
 
+// The dynamic bodies that hang under the vehicle (a trailer, its load); the list keeps its room, so
+// gathering again allocates nothing.
+void ChaseCamera::gatherTowed(const eng::GameObject& o) {
+    for (const auto& ch : o.children()) {
+        if (!ch->activeInHierarchy()) continue;
+        auto* rb = ch->getComponent<eng::Rigidbody>();
+        if (rb && !rb->isKinematic()) towedBodies_.push_back(rb);
+        gatherTowed(*ch);
+    }
+}
+
 float ChaseCamera::towed(const eng::GameObject& t, const glm::vec3& heading) {
     const uint64_t frame = engine().time().frameCount;
     if (towedFrame_ == 0 || frame - towedFrame_ >= kRegather) {
         towedFrame_ = std::max<uint64_t>(frame, 1);
         towedBodies_.clear();
-        std::function<void(const eng::GameObject&)> gather = [&](const eng::GameObject& o) {
-            for (const auto& ch : o.children()) {
-                if (!ch->activeInHierarchy()) continue;
-                auto* rb = ch->getComponent<eng::Rigidbody>();
-                if (rb && !rb->isKinematic()) towedBodies_.push_back(rb);
-                gather(*ch);
-            }
-        };
-        gather(t);
+        gatherTowed(t);
     }
     float reach = 0;
     for (const auto& rb : towedBodies_)

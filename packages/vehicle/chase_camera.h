@@ -45,6 +45,7 @@ private:
     friend class eng::RunningList<ChaseCamera>;
     // How far behind the vehicle's origin what it tows reaches, metres.
     float towed(const eng::GameObject& t, const glm::vec3& heading);
+    void gatherTowed(const eng::GameObject& o);
     // The place `want` moved up, or in towards `from`, until nothing of the world but the vehicle
     // lies between.
     glm::vec3 clear(const eng::GameObject& t, const glm::vec3& from, glm::vec3 want) const;
