@@ -740,11 +740,22 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
         found = show(v);
         return compare(v, op(w[at + 3]), number(w[at + 4]), true);
     }
-    if (what == "heading" || what == "tilt") {
-        const eng::Transform& t = onObject(4).transform();
-        const glm::vec3 f = t.forward();
-        const double v = what == "heading" ? glm::degrees(std::atan2(f.x, f.z))
-                                           : glm::degrees(std::acos(std::clamp(t.up().y, -1.0f, 1.0f)));
+    if (what == "heading") {
+        // `heading REF [from OTHER] OP D`: against north, or against OTHER's heading.
+        const bool from = n == 6 && w[at + 2].text == "from";
+        if (n != 4 && !from) throw ScriptError("heading REF [from REF] OP D");
+        const auto yaw = [](const eng::Transform& t) {
+            const glm::vec3 f = t.forward();
+            return glm::degrees(std::atan2(f.x, f.z));
+        };
+        double v = yaw(resolve(w[at + 1]).transform());
+        if (from) v = std::remainder(v - yaw(resolve(w[at + 3]).transform()), 360.0);
+        found = show(v);
+        const size_t o = at + (from ? 4 : 2);
+        return compare(v, op(w[o]), number(w[o + 1]), true);
+    }
+    if (what == "tilt") {
+        const double v = glm::degrees(std::acos(std::clamp(onObject(4).transform().up().y, -1.0f, 1.0f)));
         found = show(v);
         return compare(v, op(w[at + 2]), number(w[at + 3]), true);
     }

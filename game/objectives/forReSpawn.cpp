@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/objectives/DirectionArrow.h"
 #include "game/objectives/soft_fault.h"
+#include "packages/vehicle/vehicle_controller.h"
 
 eng::Ref<forReSpawn> forReSpawn::instance;
 
@@ -104,12 +105,13 @@ void forReSpawn::destroyRedHeart() {
 void forReSpawn::resetPos() { putBack(); }
 
 // Upright at the marker's heading: a checkpoint taken on a slope, or a tractor on its roof, still
-// starts level.
+// starts level, in drive, facing on along the route.
 void forReSpawn::putBack() {
     const eng::Transform& marker = empty->transform();
     const glm::vec3 f = marker.forward();
     const float yaw = std::atan2(f.x, f.z);
     eng::placeAtRest(gameObject(), marker.position(), glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
+    if (auto* driving = gameObject().getComponent<pkg::VehicleController>()) driving->reverse = false;
 }
 
 ENG_REGISTER(forReSpawn) {

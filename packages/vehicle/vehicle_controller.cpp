@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
 #include "packages/vehicle/chase_camera.h"
@@ -38,6 +39,11 @@ float keyAxis(const eng::Input& keys, eng::Key plusA, eng::Key plusB, eng::Key m
 }
 
 float approach(float from, float to, float step) { return std::clamp(to, from - step, from + step); }
+
+float headingOf(const eng::Transform& t) {
+    const glm::vec3 f = t.forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+}
 
 // Wheels ahead of the body's origin steer.
 bool isFront(const eng::Wheel& w, const eng::Rigidbody& body) {
@@ -105,6 +111,37 @@ float VehicleController::pullAt(float speed) const {
     return std::min(pullGrip * mass * kGravity, power);
 }
 
+namespace {
+// A running joint in the tree that ties a body to `body`.
+const eng::Joint* jointTo(const eng::GameObject& o, const eng::Rigidbody* body) {
+    if (const auto* j = o.getComponent<eng::Joint>(); j && j->isActiveAndEnabled() && j->otherBody() == body) return j;
+    for (const auto& ch : o.children())
+        if (ch->activeInHierarchy())
+            if (const eng::Joint* j = jointTo(*ch, body)) return j;
+    return nullptr;
+}
+}  // namespace
+
+// Looked for only while backing up, so hitching at any time is seen and driving forwards costs nothing.
+const eng::Joint* VehicleController::towing() const { return jointTo(gameObject(), body_.get()); }
+
+float VehicleController::hitchAngle() const {
+    const eng::Joint* j = towing();
+    const eng::Rigidbody* trailer = j ? j->ownBody() : nullptr;
+    if (!trailer) return 0;
+    float d = headingOf(trailer->transform()) - headingOf(transform());
+    while (d > 180) d -= 360;
+    while (d < -180) d += 360;
+    return d;
+}
+
+// Backing up, the trailer's angle grows by itself; the tractor's steering turns it back. Steering
+// right asks the trailer's tail to the right: the trailer turned left of the tractor.
+float VehicleController::backingSteer(float asked, float lock) const {
+    const float off = hitchAngle() + asked * trailerSwing;
+    return std::clamp(-trailerGain * off / std::max(lock, 1.0f), -1.0f, 1.0f);
+}
+
 void VehicleController::onEnable() {
     body_ = gameObject().getComponent<eng::Rigidbody>();
     if (!body_.get()) throw eng::Fault("VehicleController on " + gameObject().path() + " has no Rigidbody");
@@ -147,8 +184,10 @@ void VehicleController::apply(const DriverInput& in, float dt) {
     const float want = in.held.steer;
     const bool back = std::abs(want) < std::abs(heldSteer_) || want * heldSteer_ < 0;
     heldSteer_ = approach(heldSteer_, want, (back ? steerBack : steerIn) * dt);
-    const float steer = std::clamp(heldSteer_ + in.proportional.steer, -1.0f, 1.0f);
-    steerAngle_ = approach(steerAngle_, steer * lockAt(v), wheelRate * dt);
+    float steer = std::clamp(heldSteer_ + in.proportional.steer, -1.0f, 1.0f);
+    const float lock = lockAt(v);
+    if (reverse && v < 0 && towing()) steer = backingSteer(steer, lock);
+    steerAngle_ = approach(steerAngle_, steer * lock, wheelRate * dt);
 
     // The gear follows the pedal from rest: forwards drives, backwards reverses.
     const DriveInput total = in.total();
@@ -198,6 +237,8 @@ ENG_REGISTER(VehicleController) {
     t.field("steerIn", &VehicleController::steerIn);
     t.field("steerBack", &VehicleController::steerBack);
     t.field("wheelRate", &VehicleController::wheelRate);
+    t.field("trailerSwing", &VehicleController::trailerSwing);
+    t.field("trailerGain", &VehicleController::trailerGain);
     t.field("reverse", &VehicleController::reverse);
 }
 

@@ -11,6 +11,9 @@
 // - Steering: keys and buttons ease the wheels in and let them back to straight; sticks, triggers,
 //   the on-screen wheel and scripts are taken as they are. Full lock narrows with speed, so a
 //   full-lock turn never asks the tyres for more sideways grip than they have.
+// - Towing in reverse, the steering says where the trailer should go (right: its tail to the right)
+//   and the model steers the tractor to swing it there, as a driver backing a trailer does; left
+//   to itself a reversed trailer would fold up within a few metres.
 // - Only the vehicle the chase camera follows takes the driver's input; any other stands braked.
 
 #include <vector>
@@ -19,6 +22,7 @@
 
 namespace eng {
 class Input;
+class Joint;
 class Rigidbody;
 class Wheel;
 }  // namespace eng
@@ -71,6 +75,8 @@ public:
     float steerIn = 2.5f;           // 1/s: held steering reaches full lock in 0.4 s
     float steerBack = 4;            // 1/s: and comes back to straight in 0.25 s
     float wheelRate = 150;          // degrees per second the front wheels turn at most
+    float trailerSwing = 20;        // degrees: full steering backing a trailer swings it this far
+    float trailerGain = 3;          // wheel angle per degree of the trailer off where it should be
     bool reverse = false;           // the gear: false drive, true reverse
 
     // Whether the chase camera follows this vehicle, so that it takes the driver's input.
@@ -84,6 +90,8 @@ public:
     float steerAngle() const { return steerAngle_; }
     // Full lock at this speed, degrees.
     float lockAt(float speed) const;
+    // The towed trailer's heading against the vehicle's, degrees, right positive; 0 when none.
+    float hitchAngle() const;
 
     void onEnable() override;
     void onUpdate() override;
@@ -94,6 +102,10 @@ private:
     void apply(const DriverInput& in, float dt);
     // The pull, N, the engine and tyres give at `speed` m/s.
     float pullAt(float speed) const;
+    // The trailer on a joint to this vehicle that holds now, if any.
+    const eng::Joint* towing() const;
+    // Backing a trailer: the steering, -1..1, that swings it to where `asked` (-1..1) wants it.
+    float backingSteer(float asked, float lock) const;
     eng::Ref<eng::Rigidbody> body_;
     std::vector<eng::Ref<eng::Wheel>> wheels_;
     VehicleFigures figures_;

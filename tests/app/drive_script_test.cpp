@@ -116,6 +116,8 @@ holds tilt /Tractor < 3 for 1
 drive 0 1 0
 wait 1
 expect heading /Tractor > 3
+expect heading /Tractor from /Farmer > 3
+expect heading /Farmer from /Tractor < -3
 track /Tractor
 expect span /Tractor == 0
 )",
@@ -134,6 +136,7 @@ expect span /Tractor == 0
              Case{"expect coordinate /Tractor w > 1", app::kScriptError, "an axis is x, y or z"},
              Case{"expect span /Tractor > $NEAR", app::kScriptError, "no variable NEAR (--var NEAR=VALUE)"},
              Case{"holds tilt /Tractor < 3", app::kScriptError, "holds CHECK for S"},
+             Case{"expect heading /Tractor to /Farmer > 1", app::kScriptError, "heading REF [from REF] OP D"},
          }) {
         EXPECT_EQ(run(c.line), c.result) << c.line;
         EXPECT_NE(out_.str().find(c.message), std::string::npos) << out_.str();

@@ -101,10 +101,10 @@ protected:
         t.setActive(true);
         return t;
     }
-    // The trailer's heading against the tractor's, degrees.
+    // The trailer's heading against the tractor's, degrees, right positive.
     float hitchAngle(const GameObject& trailer) const {
         const glm::vec3 a = tractor->transform().forward(), b = trailer.transform().forward();
-        return glm::degrees(std::atan2(a.x * b.z - a.z * b.x, glm::dot(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z))));
+        return glm::degrees(std::atan2(a.z * b.x - a.x * b.z, glm::dot(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z))));
     }
     VehicleController& controller() { return *tractor->getComponent<VehicleController>(); }
     void drive(DriveInput in) { VehicleController::setScriptedInput(in); }
@@ -168,7 +168,7 @@ TEST_F(Driving, MorePowerPicksUpSpeedSooner) {
     EXPECT_LT(strong, weak - 0.5f);
 }
 
-TEST_F(Driving, ATrailerOnItsHitchSlowsItFollowsInTurnsIsPushedInReverseAndRunsStraightAtSpeed) {
+TEST_F(Driving, ATrailerOnItsHitchSlowsItFollowsInTurnsRunsStraightAtSpeedAndIsBackedWhereSteered) {
     const auto timeTo = [&](float load) {
         build();
         if (load > 0) hitch(load);
@@ -203,10 +203,21 @@ TEST_F(Driving, ATrailerOnItsHitchSlowsItFollowsInTurnsIsPushedInReverseAndRunsS
     drive({-1, 0, 0});
     run(1.5f);
     const glm::vec3 from = position();
+    run(6);
+    EXPECT_GT(glm::length(flat(position() - from)), 10) << "the tractor pushes it back";
+    EXPECT_LT(std::abs(hitchAngle(trailer)), 3) << "straight, without folding up";
+    EXPECT_NEAR(controller().hitchAngle(), hitchAngle(trailer), 0.01f);
+    EXPECT_LT(std::abs(yaw() - heading), 10);
+
+    // Backing with the steering right: the trailer's tail goes right, as far as it is asked and no
+    // further; let go, it comes straight again.
+    drive({-1, 1, 0});
+    run(6);
+    EXPECT_LT(hitchAngle(trailer), -15);
+    EXPECT_GT(hitchAngle(trailer), -35);
+    drive({-1, 0, 0});
     run(3);
-    EXPECT_GT(glm::length(flat(position() - from)), 4) << "the tractor pushes it back";
-    EXPECT_LT(std::abs(hitchAngle(trailer)), 20);
-    EXPECT_LT(std::abs(yaw() - heading), 20);
+    EXPECT_LT(std::abs(hitchAngle(trailer)), 3);
 }
 
 TEST_F(Driving, LettingGoStopsItWithinAFewMetresTheBrakeSoonerAndOnlyThenItReverses) {

@@ -6,10 +6,11 @@ from ..helpers import bind, button, comp, image, label, obj, rect, ref
 
 
 def speedometer():
-    """The driven tractor's speed, bottom middle, apart from the schemes so that each shows it."""
+    """The driven tractor's speed, at the bottom between the steering and the gear switch, apart
+    from the schemes so that each shows it."""
     reading = label("Reading", "0 km/h", size=(200, 60), font=34)
     reading["components"].append(comp("Speedometer"))
-    return image("Speedometer", "Panel", anchor=(0.5, 0), pos=(0, 50), size=(210, 70), color="#ffffffc0",
+    return image("Speedometer", "Panel", anchor=(0.5, 0), pos=(-120, 50), size=(210, 70), color="#ffffffc0",
                  children=[reading])
 
 
