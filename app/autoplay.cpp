@@ -242,6 +242,17 @@ void runUntilLoaded(Host& host, int loads) {
 
 }  // namespace
 
+std::optional<Stage> stageNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Stage> kStages[] = {{"walking", Stage::Walking},
+                                                                     {"reading", Stage::Reading},
+                                                                     {"driving", Stage::Driving},
+                                                                     {"working", Stage::Working},
+                                                                     {"parking", Stage::Parking}};
+    for (auto [n, s] : kStages)
+        if (n == name) return s;
+    return std::nullopt;
+}
+
 GameObject* objectAt(eng::Engine& engine, std::string_view path) {
     GameObject* o = nullptr;
     size_t from = 1;
@@ -271,7 +282,7 @@ int runAutoplay(const AutoplayOptions& options, Host& host, std::ostream& out) {
     for (int L : options.levels) {
         // The second farm's levels are played in its own mode.
         engine.store().setInt("Env", L >= 15 ? 1 : 0);
-        General::dayNightSkyBoxIndex = L % 2;
+        General::dayNightSkyBoxIndex = options.dayNight.value_or(L % 2);
         const auto loads = engine.sceneLoads();
         if (previous + 1 == L && engine.sceneName() == "GamePlay" && General::CurrentLevel == L) {
             pressNext(engine);

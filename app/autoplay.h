@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,11 +14,14 @@ namespace app {
 
 // What the bot is doing in a level.
 enum class Stage { Walking, Reading, Driving, Working, Parking };
+// "walking", "reading", "driving", "working", "parking".
+std::optional<Stage> stageNamed(std::string_view name);
 
 struct AutoplayOptions {
     std::vector<int> levels;  // in the order played; consecutive levels go on with the Next button
     int vehicle = 0;          // the garage's tractor, 0 to 3
     float timeLimit = 400;    // game seconds a level may take before the bot gives up
+    std::optional<int> dayNight;  // 0 day, 1 night; unset: the odd levels are played at night
     // Runs each frame the bot plays in place of host.frame(), which it must call (benchmarks time
     // it, the windowed game draws after it).
     std::function<void(Host&, Stage)> frame;

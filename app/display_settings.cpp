@@ -1,14 +1,8 @@
 #include "app/display_settings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <charconv>
-#include <chrono>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 namespace app {
 
@@ -44,75 +38,18 @@ std::optional<eng::DisplayMode> fromJson(const json& j) {
     return m;
 }
 
-fs::path freeName(const fs::path& base) {
-    fs::path p = base;
-    for (int n = 1; fs::exists(p); ++n) p = base.string() + "." + std::to_string(n);
-    return p;
-}
-
 }  // namespace
 
-DisplaySettingsFile::DisplaySettingsFile(fs::path dir) : file_(std::move(dir) / "display.json") {}
-
-fs::path DisplaySettingsFile::defaultDir() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "furrowline";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* pw = getpwuid(getuid());
-        home = pw ? pw->pw_dir : ".";
-    }
-    return fs::path(home) / ".config" / "furrowline";
-}
-
-fs::file_time_type DisplaySettingsFile::stamp() const {
-    std::error_code ec;
-    const auto t = fs::last_write_time(file_, ec);
-    return ec ? fs::file_time_type{} : t;
-}
-
-bool DisplaySettingsFile::changedOnDisk() const { return stamp() != seen_; }
+DisplaySettingsFile::DisplaySettingsFile(fs::path dir) : file_(std::move(dir) / "display.json", "display settings") {}
 
 eng::DisplayMode DisplaySettingsFile::load() {
-    seen_ = stamp();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return {};
-    const json j = json::parse(in, nullptr, false);
-    if (auto m = fromJson(j)) return *m;
-    const auto stampText = std::to_string(std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1));
-    const fs::path aside = freeName(file_.string() + ".damaged-" + stampText);
-    std::error_code ec;
-    fs::rename(file_, aside, ec);
-    stuck_ = bool(ec);
-    if (ec) {
-        spdlog::warn("display settings {} are damaged and cannot be moved aside ({}); using the defaults",
-                     file_.string(), ec.message());
-    } else {
-        movedAside_ = aside;
-        spdlog::warn("display settings {} were damaged; moved them to {} and using the defaults", file_.string(),
-                     aside.string());
-    }
-    seen_ = stamp();
-    return {};
+    std::optional<eng::DisplayMode> m;
+    file_.load([&](const json& j) { return bool(m = fromJson(j)); });
+    return m.value_or(eng::DisplayMode{});
 }
 
 void DisplaySettingsFile::save(const eng::DisplayMode& m) {
-    if (stuck_) return;  // a damaged file that could not be moved aside stays as it was
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    const json j = {{"mode", eng::windowModeName(m.mode)}, {"width", m.width}, {"height", m.height}, {"vsync", m.vsync}};
-    const fs::path temp = file_.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << j.dump(2) << '\n';
-        if (!out) {
-            spdlog::warn("cannot write display settings to {}", temp.string());
-            return;
-        }
-    }
-    fs::rename(temp, file_, ec);
-    if (ec) spdlog::warn("cannot save display settings to {}: {}", file_.string(), ec.message());
-    seen_ = stamp();
+    file_.save({{"mode", eng::windowModeName(m.mode)}, {"width", m.width}, {"height", m.height}, {"vsync", m.vsync}});
 }
 
 std::optional<std::pair<int, int>> parseSize(std::string_view text) {

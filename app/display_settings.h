@@ -1,12 +1,12 @@
 #pragma once
-// The display settings file: window mode, size and vsync as a small JSON file in
-// $XDG_CONFIG_HOME/furrowline/ (else ~/.config/furrowline/). A file that cannot be read as
-// settings is moved aside with a warning, never overwritten, and the defaults apply.
+// The display settings file: window mode, size and vsync as display.json in the configuration
+// folder (app::defaultConfigDir() or --config-dir), read and written as every settings file is.
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
+#include "app/settings_file.h"
 #include "engine/render/display_mode.h"
 
 namespace app {
@@ -17,24 +17,14 @@ public:
 
     // The settings in the file; the defaults when there is none or it was damaged.
     eng::DisplayMode load();
-    // Written to a temporary file and renamed over, so a crash never leaves half a file.
     void save(const eng::DisplayMode& mode);
-    // True when the file changed on disk since the last load or save (edited by hand).
-    bool changedOnDisk() const;
+    bool changedOnDisk() const { return file_.changedOnDisk(); }
 
-    const std::filesystem::path& file() const { return file_; }
-    const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
-
-    // $XDG_CONFIG_HOME/furrowline, else ~/.config/furrowline.
-    static std::filesystem::path defaultDir();
+    const std::filesystem::path& file() const { return file_.file(); }
+    const std::optional<std::filesystem::path>& movedAside() const { return file_.movedAside(); }
 
 private:
-    std::filesystem::file_time_type stamp() const;
-
-    std::filesystem::path file_;
-    std::filesystem::file_time_type seen_{};
-    std::optional<std::filesystem::path> movedAside_;
-    bool stuck_ = false;  // damaged and not movable: never written over
+    SettingsFile file_;
 };
 
 // "1280x720" into a size; nullopt unless both are whole numbers from 320 to 16384.

@@ -7,11 +7,14 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "engine/physics/bullet_world.h"
+#include "engine/render/key_bindings.h"
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/content_scenes.h"
 #include "engine/scenefile/state_hash.h"
+#include "game/controls/player_controls.h"
 #include "packages/analytics/analytics.h"
 
 namespace app {
@@ -64,6 +67,7 @@ void registerFixtures(eng::Engine& engine, const std::filesystem::path& root,
 
 Host::Host(const HostOptions& options)
     : store_(std::make_unique<eng::Store>(options.dataDir)),
+      controls_(options.configDir.empty() ? options.dataDir : options.configDir),
       capture_(std::make_shared<LogCapture>()),
       hashEvery_(options.hashEvery) {
     // Scripts read every line, debug ones included; the console keeps its own level.
@@ -82,7 +86,7 @@ Host::Host(const HostOptions& options)
         registerFixtures(*engine_, root, assets_);
     }
     // The build's scenes, but for those a fixture stands in for.
-    const std::filesystem::path content = options.contentDir.empty() ? FL_CONTENT_DIR : options.contentDir;
+    const std::filesystem::path content = contentDir(options.contentDir);
     auto contentAssets = libraryOf(content);
     assetRoots_.push_back(content);
     if (!assets_) assets_ = contentAssets;
@@ -91,14 +95,34 @@ Host::Host(const HostOptions& options)
             eng::registerSceneFile(*engine_, b.name, b.buildIndex, {content, eng::buildSceneFile(content, b), contentAssets});
     engine_->service<eng::RuntimeAssets>().library = assets_;
     if (options.analytics) pkg::Analytics::of(*engine_).writeTo(store_->file().parent_path() / pkg::Analytics::kFileName);
+    eng::KeyBindings& bindings = engine_->service<eng::KeyBindings>();
+    bindings.define(game::playerControls());
+    controls_.load(bindings);
+    controlsSaved_ = bindings.revision();
+    controlsChecked_ = std::chrono::steady_clock::now();
 }
 
-void Host::frame() {
-    engine_->frame(kFrame);
+void Host::frame(float dt) {
+    engine_->frame(dt);
+    syncControls();
     const uint64_t n = engine_->time().frameCount;
     if (hashEvery_ > 0 && n % static_cast<uint64_t>(hashEvery_) == 0)
         std::printf("frame %llu hash %016llx\n", static_cast<unsigned long long>(n),
                     static_cast<unsigned long long>(eng::stateHash(*engine_)));
+}
+
+void Host::syncControls() {
+    eng::KeyBindings& bindings = engine_->service<eng::KeyBindings>();
+    if (bindings.revision() != controlsSaved_) {
+        controls_.save(bindings);
+        controlsSaved_ = bindings.revision();
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - controlsChecked_ < std::chrono::seconds(1)) return;
+    controlsChecked_ = now;
+    if (!controls_.changedOnDisk()) return;
+    controls_.load(bindings);
+    controlsSaved_ = bindings.revision();
 }
 
 Host::~Host() {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -9,12 +11,16 @@
 
 #include "app/automation/script.h"
 #include "app/autoplay.h"
+#include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "app/handling.h"
 #include "app/host.h"
+#include "app/manual.h"
 #include "app/validate.h"
+#include "app/settings_file.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
+#include "app/pictures.h"
 #include "app/windowed.h"
 #endif
 
@@ -34,7 +40,14 @@ struct TempDir {
     }
 };
 
-int runScriptCommand(const std::string& file, const std::vector<std::string>& vars, const app::HostOptions& base) {
+// Where a script's pictures go, and the window's size for them.
+struct PictureOptions {
+    std::string dir;
+    std::optional<std::pair<int, int>> size;
+};
+
+int runScriptCommand(const std::string& file, const std::vector<std::string>& vars, const app::HostOptions& base,
+                     const PictureOptions& pictures) {
     app::ScriptVars values;
     for (const std::string& v : vars) {
         const auto eq = v.find('=');
@@ -59,7 +72,14 @@ int runScriptCommand(const std::string& file, const std::vector<std::string>& va
     app::HostOptions options = base;
     if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
     app::Host host(options);
-    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout, values);
+    std::unique_ptr<app::PictureTaker> window;
+#if FL_WINDOWED
+    if (!pictures.dir.empty())
+        window = std::make_unique<app::PictureWindow>(host, pictures.dir, pictures.size.value_or(std::pair{1280, 720}));
+#else
+    if (!pictures.dir.empty()) throw std::runtime_error("this build has no window to take pictures in");
+#endif
+    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout, window.get(), values);
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -82,7 +102,9 @@ int runHeadless(const std::string& scene, int frames, const app::HostOptions& op
 
 int main(int argc, char** argv) {
     CLI::App cli{"Furrowline: a tractor farming and driving game"};
-    cli.set_version_flag("--version", "furrowline 0.1.0");
+    cli.set_version_flag("--version", "furrowline " FL_VERSION);
+    bool manual = false;
+    cli.add_flag("--manual", manual, "Print the manual page (roff) and quit");
     bool headless = false;
     bool verbose = false;
     int frames = 600;
@@ -98,6 +120,12 @@ int main(int argc, char** argv) {
     // An empty name (an unset variable in a caller's script) would be the player's own folder.
     cli.add_option("--data-dir", dataDir, "Folder of the settings store")
         ->check([](const std::string& s) { return s.empty() ? "an empty folder name; leave the option out for the default" : ""; });
+    std::string content;
+    cli.add_option("--content", content, "The game's content folder (else $FURROWLINE_CONTENT, else share/furrowline/content beside the executable's folder)")
+        ->type_name("DIR");
+    std::string configDir;
+    cli.add_option("--config-dir", configDir, "Folder of the settings files, display.json and controls.json (default: $XDG_CONFIG_HOME/furrowline)")
+        ->type_name("DIR");
     cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
     cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
     bool noAnalytics = false;
@@ -124,12 +152,15 @@ int main(int argc, char** argv) {
     script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
     std::vector<std::string> scriptVars;
     script->add_option("--var", scriptVars, "NAME=VALUE: the value of $NAME in the script's lines")->type_name("NAME=VALUE");
+    PictureOptions pictures;
+    script->add_option("--pictures", pictures.dir, "Draw the script's pictures in a window (--size) and save them into DIR")
+        ->type_name("DIR");
+    script->fallthrough();  // --size and the like may follow the script's name
 
     auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
     std::vector<std::string> validateScenes;
-    std::string contentDir = FL_CONTENT_DIR;
     validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
-    validate->add_option("--content", contentDir, "The content folder");
+    validate->fallthrough();  // --content after the subcommand, as before it
 
     auto* autoplay = cli.add_subcommand("autoplay", "Let the bot play levels headless and say which it won");
     int autoLevel = -1, autoVehicle = 0;
@@ -141,16 +172,25 @@ int main(int argc, char** argv) {
     auto* handling = cli.add_subcommand("handling", "Drive each tractor headless and print its handling table");
 
     CLI11_PARSE(cli, argc, argv);
+    if (manual) {
+        std::cout << app::manualPage(cli, FL_VERSION);
+        return 0;
+    }
     app::setUpLogging(verbose);
     app::HostOptions options;
     options.dataDir = dataDir;
     options.verbose = verbose;
     options.hashEvery = hashEvery;
     options.fixtures = fixtures;
+    options.contentDir = content;
+    options.configDir = configDir;
     options.analytics = !noAnalytics;
     try {
-        if (*script) return runScriptCommand(scriptFile, scriptVars, options);
-        if (*validate) return app::runValidate(validateScenes, contentDir, std::cout);
+#if FL_WINDOWED
+        pictures.size = app::parseSize(size);
+#endif
+        if (*script) return runScriptCommand(scriptFile, scriptVars, options, pictures);
+        if (*validate) return app::runValidate(validateScenes, app::contentDir(options.contentDir), std::cout);
         if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
         if (*handling) return app::runHandlingCommand(options, std::cout);
         std::optional<TempDir> temp;
@@ -159,6 +199,7 @@ int main(int argc, char** argv) {
         if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
 #endif
         if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+        if (options.configDir.empty()) options.configDir = app::defaultConfigDir();
 #if FL_WINDOWED
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!headless && !display && screenshot.empty())

@@ -13,6 +13,7 @@
 #include "app/advert_card.h"
 #include "app/autoplay.h"
 #include "app/display_settings.h"
+#include "engine/render/asset_files.h"
 #include "engine/render/audio_out.h"
 #include "engine/render/desktop_input.h"
 #include "engine/render/gl_renderer.h"
@@ -81,13 +82,15 @@ public:
         : options_(options),
           host_(withPlatform(hostOptions)),
           dataDir_(hostOptions.dataDir),
-          settings_(DisplaySettingsFile::defaultDir()),
+          settings_(hostOptions.configDir),
           window_("Furrowline", wanted(settings_.load())),
           textures_(host_.assetRoots()),
           renderer_(textures_),
           ui_(window_, textures_),
           audio_(host_.assetRoots()),
-          adverts_(host_.engine()) {}
+          adverts_(host_.engine()) {
+        window_.setIcon(eng::findAssetFile(host_.assetRoots(), "icons/furrowline-64.png"));
+    }
 
     int run() {
         if (options_.autoplay) return autoplay();
@@ -106,7 +109,7 @@ private:
             const auto now = Clock::now();
             const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
             last = now;
-            if (!tick(dt, [&] { host_.engine().frame(dt); })) return result_;
+            if (!tick(dt, [&] { host_.frame(dt); })) return result_;
         }
     }
 
@@ -231,8 +234,8 @@ private:
     }
 
     void present() {
-        const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize());
-        if (overlay_) renderer_.drawMarkers(markers(host_.engine()));
+        const auto shown = overlay_ ? markers(host_.engine()) : std::vector<eng::Marker>{};
+        const eng::FrameStats stats = renderer_.draw(host_.engine(), window_.drawableSize(), shown);
         ui_.beginFrame();
         ui_.draw(layout(), pointer_, focus_.focused());
         adverts_.draw(glm::vec2(window_.size()));

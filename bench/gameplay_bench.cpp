@@ -12,7 +12,7 @@
 #include "bench/bench_util.h"
 #include "bench/game.h"
 #include "engine/physics/bullet_world.h"
-#include "engine/render/scene_view.h"
+#include "engine/render/frame_plan.h"
 
 // ---- every allocation of the process counted, C and C++ alike, for the frames that ask for it
 
@@ -179,23 +179,31 @@ void FrameTimeTail(benchmark::State& state) {
 }
 BENCHMARK(FrameTimeTail)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The draw calls a frame of the busiest level would make: one per batch the camera sees.
-size_t drawCalls(eng::Engine& engine) {
-    const auto& list = eng::RenderList::of(engine);
-    const eng::View view = eng::cameraView(list, 16.0f / 9.0f);
-    return eng::visibleBatches(list, view.projection * view.view).size();
+// What a frame of the level in play would draw, as the renderer's plan has it (at 1280x720).
+eng::FramePlan& planOf(eng::Engine& engine) {
+    static eng::FramePlan plan;
+    eng::planFrame(eng::RenderList::of(engine), engine.sky().get(), 16.0f / 9.0f, plan);
+    return plan;
 }
 
+// Draw calls and triangles of every level as the player starts it, two seconds in; and the busiest
+// field level's draw calls with the other 24 levels loaded against the level alone.
 void DrawCalls(benchmark::State& state) {
     Game& g = game();
     size_t all = 0, alone = 0;
     for (auto _ : state) {
+        for (int L = 0; L < kLevels; ++L) {
+            g.enterLevel(L);
+            const eng::FramePlan& plan = planOf(g.engine());
+            state.counters[fmt::format("draw_calls_{}", L)] = static_cast<double>(plan.drawCalls());
+            state.counters[fmt::format("triangles_{}", L)] = static_cast<double>(plan.triangles());
+        }
         g.enterLevel(g.busiest);
-        all = drawCalls(g.engine());
+        all = planOf(g.engine()).drawCalls();
         g.enterLevel(g.busiest);
         g.removeOtherLevels(g.busiest);
         g.host->frame();
-        alone = drawCalls(g.engine());
+        alone = planOf(g.engine()).drawCalls();
     }
     state.counters["level"] = g.busiest;
     state.counters["draw_calls"] = static_cast<double>(all);

@@ -99,13 +99,28 @@ def main():
         lines.append(("rendered frame 1280x720 / empty scene", "no windowed build or no Xvfb", "reported", "-"))
     lines.append(("peak memory of the headless gameplay scene, MB", f"{peak_memory_mb(build):.1f}", "reported", "-"))
 
-    widths = [max(len(line[i]) for line in lines) for i in range(4)]
     print(f"{platform.node()}: {cores} cores, load {os.getloadavg()[0]:.1f}" + ("  (quick run: too few samples to judge)" if quick else ""))
+    print_table(lines)
+    per_level = level_lines(results.get("gameplay", {}).get("DrawCalls", {}))
+    if per_level:
+        print()
+        print_table(per_level)
+    return 1 if failed or (budget_missed and not quick) else 0
+
+
+def print_table(lines):
+    widths = [max(len(line[i]) for line in lines) for i in range(len(lines[0]))]
     for n, line in enumerate(lines):
         print("  ".join(cell.ljust(w) for cell, w in zip(line, widths)).rstrip())
         if n == 0:
             print("  ".join("-" * w for w in widths))
-    return 1 if failed or (budget_missed and not quick) else 0
+
+
+def level_lines(draws):
+    """What each level draws two seconds in, as the player starts it: draw calls and triangles."""
+    levels = sorted(int(k.rsplit("_", 1)[1]) for k in draws if k.startswith("draw_calls_"))
+    return [("level", "draw calls", "triangles")] + [
+        (str(L), f"{draws[f'draw_calls_{L}']:.0f}", f"{draws[f'triangles_{L}']:.0f}") for L in levels] if levels else []
 
 
 if __name__ == "__main__":

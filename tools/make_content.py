@@ -7,7 +7,7 @@ and content/assets/*.json, from the modules of tools/content/. Run it after chan
 import argparse
 import os
 
-from content import assets, helpers, prefabs
+from content import assets, helpers, meshes, prefabs
 from content.scenes import gameplay, menu, splash
 
 
@@ -17,6 +17,7 @@ def main():
     args = parser.parse_args()
     if args.out:
         helpers.OUT[0] = os.path.abspath(args.out)
+    meshes.write_meshes()
     assets.manifests()
     prefabs.prefabs()
     helpers.write("scenes/Splash.json", splash.splash_scene())

@@ -2,7 +2,9 @@
 // acting commands, tracks, checks, the main loop.
 
 #include "app/automation/script.h"
+#include "app/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -17,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/key_bindings.h"
 #include "engine/render/ui_pointer.h"
 #include "engine/scenefile/state_hash.h"
 #include "engine/ui/button.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/visual/render_data.h"
+#include "game/state/General.h"
 #include "packages/adnetworks/ad_requests.h"
 #include "packages/analytics/analytics.h"
 #include "packages/character/farmer_controller.h"
@@ -176,7 +180,7 @@ std::string show(const eng::Value& v) {
 class Runner {
 public:
     // Scripted driving and walking start from nothing in every run.
-    Runner(Host& host) : host_(host), engine_(host.engine()) {
+    Runner(Host& host, PictureTaker* pictures) : host_(host), engine_(host.engine()), pictures_(pictures) {
         pkg::VehicleController::setScriptedInput({});
         pkg::FarmerController::setScriptedInput({});
     }
@@ -213,6 +217,7 @@ private:
     void contact(const Words& w);
     void key(const Words& w);
     void ad(const Words& w);
+    void autoplay(const Words& w);
     void print(eng::GameObject& o, int depth, std::ostream& out) const;
 
     // ---- checks: true when the body holds; `found` says what was there
@@ -248,6 +253,7 @@ private:
 
     Host& host_;
     eng::Engine& engine_;
+    PictureTaker* pictures_;  // null: pictures are skipped
     uint64_t faultsSeen_ = 0;
     eng::UiPointer pointer_;
     std::vector<Track> tracks_;
@@ -566,16 +572,18 @@ void Runner::contact(const Words& w) {
         engine_.physics().endContact(*ca, *cb);
 }
 
+// A key on the keyboard, so it goes through the player's key bindings as the desktop's keys do.
 void Runner::key(const Words& w) {
     arity(w, 2);
     auto k = eng::keyFromName(w[1].text);
     if (!k) throw ScriptError("no key named " + w[1].text);
+    eng::KeyBindings& bindings = engine_.service<eng::KeyBindings>();
     if (w[0].text == "key")
-        engine_.input().tapKey(*k);
+        bindings.tap(*k, engine_.input());
     else if (w[0].text == "keyhold")
-        engine_.input().pressKey(*k);
+        bindings.press(*k, engine_.input());
     else
-        engine_.input().releaseKey(*k);
+        bindings.release(*k, engine_.input());
 }
 
 void Runner::print(eng::GameObject& o, int depth, std::ostream& out) const {
@@ -789,6 +797,20 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
     }
     if (what == "animator-enabled")
         return expectBool(need<eng::Animator>(onObject(3), "animator").enabled(), w[at + 2]);
+    if (what == "clip") {
+        if (n != 3) throw ScriptError("wrong number of words");
+        const auto& clip = need<eng::Animator>(resolve(w[at + 1]), "animator").clip;
+        found = clip ? clip->name : "none";
+        return clip && clip->name == w[at + 2].text;
+    }
+    if (what == "angle") {
+        // How far apart two objects are turned: the angle of the smallest turn from one to the other.
+        if (n != 5) throw ScriptError("wrong number of words");
+        const glm::quat d = glm::inverse(resolve(w[at + 1]).transform().rotation()) * resolve(w[at + 2]).transform().rotation();
+        const double degrees = glm::degrees(2 * std::acos(std::clamp(std::abs(d.w), 0.0f, 1.0f)));
+        found = show(degrees);
+        return compare(degrees, op(w[at + 3]), number(w[at + 4]), true);
+    }
     if (what == "scene") {
         if (n != 2) throw ScriptError("wrong number of words");
         found = engine_.sceneName();
@@ -957,6 +979,47 @@ void Runner::ad(const Words& w) {
     house->finish(outcome);
 }
 
+// The autopilot plays LEVEL with tractor VEHICLE through to its end, or until it has been at STAGE
+// for SECONDS of game time (a state worth a picture); then the script goes on from there. The
+// time of day is the script's.
+void Runner::autoplay(const Words& w) {
+    if (w.size() != 3 && w.size() != 5) throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS]");
+    AutoplayOptions bot;
+    const int32_t level = integer(w[1]);
+    bot.vehicle = integer(w[2]);
+    if (level < 0 || level > 24 || bot.vehicle < 0 || bot.vehicle > 3) throw ScriptError("levels are 0 to 24, tractors 0 to 3");
+    bot.levels = {level};
+    bot.dayNight = General::dayNightSkyBoxIndex;
+    std::optional<Stage> stage;
+    double seconds = 0, since = -1;
+    if (w.size() == 5) {
+        stage = stageNamed(w[3].text);
+        if (!stage) throw ScriptError("the stages are walking, reading, driving, working and parking");
+        seconds = number(w[4]);
+        if (seconds < 0 || seconds > 86400) throw ScriptError("a stage lasts 0 to 86400 s");
+    }
+    struct Reached {};
+    bot.frame = [&](Host& host, Stage now) {
+        host.frame();
+        if (!stage || now != *stage) return;
+        const double t = engine_.time().time;
+        if (since < 0) since = t;
+        if (t - since >= seconds) throw Reached{};
+    };
+    std::ostringstream said;
+    bool reached = false;
+    int result = 1;
+    try {
+        result = runAutoplay(bot, host_, said);
+    } catch (const Reached&) {
+        reached = true;
+    }
+    pkg::VehicleController::setScriptedInput({});
+    pkg::FarmerController::setScriptedInput({});
+    if (stage && !reached) throw Failed("the level ended before " + w[3].text + " lasted " + w[4].text + " s: " + said.str());
+    if (!stage && result != 0) throw Failed(said.str());
+}
+
 void Runner::run(const Words& w) {
     const std::string& c = w[0].text;
     if (w[0].quoted) throw ScriptError("a command cannot be a string");
@@ -1032,6 +1095,14 @@ void Runner::run(const Words& w) {
         return pkg::FarmerController::setScriptedInput({axis(w[1]), axis(w[2])});
     }
     if (c == "ad") return ad(w);
+    if (c == "autoplay") return autoplay(w);
+    if (c == "picture") {
+        arity(w, 2);
+        if (w[1].text.empty() || w[1].text.find_first_of("/\\") != std::string::npos || w[1].text[0] == '.')
+            throw ScriptError("a picture's name is a plain file name");
+        if (pictures_) pictures_->take(w[1].text);
+        return;
+    }
     throw ScriptError("unknown command \"" + c + "\"");
 }
 
@@ -1059,8 +1130,8 @@ std::string withVars(const std::string& line, const ScriptVars& vars) {
 }  // namespace
 
 ScriptResult runScript(const std::string& file, const std::string& text, Host& host, std::ostream& out,
-                       const ScriptVars& vars) {
-    Runner runner(host);
+                       PictureTaker* pictures, const ScriptVars& vars) {
+    Runner runner(host, pictures);
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

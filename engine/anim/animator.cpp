@@ -24,6 +24,12 @@ bool Animator::getBool(std::string_view name) const {
 
 void Animator::setBool(std::string_view name, bool value) {
     params_[std::string(name)] = value;
+    if (!value) return;
+    const auto state = std::find(states.begin(), states.end(), name);
+    const auto i = static_cast<size_t>(state - states.begin());
+    if (state == states.end() || i >= stateClips.size() || stateClips[i] == clip) return;
+    clip = stateClips[i];
+    if (isActiveAndEnabled()) restart();
 }
 
 void Animator::stop() {
@@ -116,6 +122,9 @@ void Animator::applyPose(uint32_t pass) {
             case AnimationClip::Property::Scale:
                 target->transform().setLocalScale(v);
                 break;
+            case AnimationClip::Property::Rotation:
+                target->transform().setLocalEulerAngles(v);
+                break;
             case AnimationClip::Property::Alpha:
                 setAlpha(*target, v.x);
                 break;
@@ -128,6 +137,8 @@ void Animator::applyPose(uint32_t pass) {
 
 ENG_REGISTER(Animator) {
     t.field("clip", &Animator::clip);
+    t.field("states", &Animator::states);
+    t.field("stateClips", &Animator::stateClips);
     t.handler("SetTrigger", &Animator::setTrigger);
     t.handler("ResetTrigger", &Animator::resetTrigger);
 }

@@ -3,6 +3,8 @@
 // start each time the controller starts running. Tracks move, scale, fade or switch the animated
 // object and its descendants; events call the same-named handler of the object's components.
 // A non-looping clip holds its last frame; a looping one wraps and fires its events every loop.
+// States pick the clip by parameter: setting states[i] true plays stateClips[i] from its start,
+// unless it is already the clip, so the parameter set last chooses what plays (a walk after a run).
 
 #include <map>
 #include <string>
@@ -19,9 +21,11 @@ class Animator : public Behaviour {
 public:
     Animator() = default;
     // A copy keeps the clip; parameters and playback start afresh.
-    Animator(const Animator& o) : Behaviour(o), clip(o.clip) {}
+    Animator(const Animator& o) : Behaviour(o), clip(o.clip), states(o.states), stateClips(o.stateClips) {}
 
-    AssetRef<AnimationClip> clip;  // a new clip takes effect at the next enable
+    AssetRef<AnimationClip> clip;  // a new clip takes effect at the next enable, or with a state
+    std::vector<std::string> states;
+    std::vector<AssetRef<AnimationClip>> stateClips;
 
     // Unknown names are created on write and read false.
     bool getBool(std::string_view name) const;

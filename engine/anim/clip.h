@@ -11,7 +11,7 @@ namespace eng {
 
 struct AnimationClip : Asset {
     static constexpr const char* kKind = "clip";
-    enum class Property : uint8_t { Position, Scale, Alpha, Active };
+    enum class Property : uint8_t { Position, Scale, Rotation, Alpha, Active };  // Rotation: local Euler degrees
     struct Key {
         float time;
         glm::vec3 value;  // Alpha reads x; Active is on while x is not 0

@@ -57,6 +57,17 @@ void AudioSource::onUpdate() {
         position_ = clip->length > 0 ? std::fmod(position_, clip->length) : 0.0f;
 }
 
+AudioSource& playClipAtPoint(Engine& engine, const AssetRef<AudioClip>& clip, const glm::vec3& position) {
+    if (!clip) throw Fault("a one-shot sound needs a clip");
+    GameObject& o = engine.createObject(clip->name + "OneShot");
+    o.transform().setPosition(position);
+    auto& source = o.addComponent<AudioSource>();
+    source.clip = clip;
+    source.play();
+    engine.destroy(o, clip->length);
+    return source;
+}
+
 ENG_REGISTER(AudioListener) {}
 
 ENG_REGISTER(AudioSource) {

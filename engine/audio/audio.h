@@ -58,4 +58,9 @@ private:
     float position_ = 0.0f;
 };
 
+// Plays `clip` once from a new root object of its own at `position` (named after the clip, with
+// "OneShot" after it): a sound that must be heard while the source that holds it is still hidden.
+// The object goes when the clip's length has passed in scaled time.
+AudioSource& playClipAtPoint(Engine& engine, const AssetRef<AudioClip>& clip, const glm::vec3& position);
+
 }  // namespace eng

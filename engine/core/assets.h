@@ -34,6 +34,14 @@ struct Material : Asset {
     bool sky = false;             // a sky material: drawn behind everything, top to horizon
     glm::vec4 horizon{1.0f};      // sky: colour at the horizon (`color` is the zenith)
     glm::vec4 light{1.0f};        // sky: the scene's sun and ambient light are tinted by it (a night dims them)
+    float clouds = 0;             // sky: how much of it clouds cover, 0 to 1
+    float stars = 0;              // sky: how bright its stars are, 0 for none
+    bool night = false;           // sky: lamps that shine only at night are on under it
+    glm::vec4 disc{0.0f};         // sky: the sun's or the moon's colour; alpha 0 for no disc
+    float discSize = 3.0f;        // sky: the disc's width, degrees
+    // sky: the disc's height above the horizon and its heading (from +Z towards +X), degrees. The
+    // sun shines from the disc, so a night sky's moon casts the shadows.
+    glm::vec2 discAngles{45.0f, 0.0f};
 };
 
 struct AudioClip : Asset {

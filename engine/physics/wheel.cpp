@@ -15,6 +15,17 @@ void Wheel::onEnable() { engine().physics().addWheel(*this); }
 void Wheel::onDisable() {
     engine().physics().removeWheel(*this);
     grounded_ = false;
+    lift_ = 0;
+}
+
+void Wheel::onUpdate() {
+    GameObject* tyre = model.get();
+    if (!tyre) return;
+    const Transform& at = transform();
+    Transform& t = tyre->transform();
+    t.setPosition(at.position() + at.up() * lift_);
+    // Rolled about the axle first, then steered about the body's up axis.
+    t.setRotation(at.rotation() * quatFromEuler({rolled_, steerAngle, 0}));
 }
 
 ENG_REGISTER(Wheel) {
@@ -25,6 +36,7 @@ ENG_REGISTER(Wheel) {
     t.field("motorForce", &Wheel::motorForce);
     t.field("brakeForce", &Wheel::brakeForce);
     t.field("steerAngle", &Wheel::steerAngle);
+    t.field("model", &Wheel::model);
 }
 
 }  // namespace eng

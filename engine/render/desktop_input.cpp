@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/key_bindings.h"
 
 namespace eng {
 
@@ -61,7 +62,10 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, UiPointer& pointer
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) return;
-            if (auto k = keyOf(e.key.keysym.sym)) e.type == SDL_KEYDOWN ? engine.input().pressKey(*k) : engine.input().releaseKey(*k);
+            if (auto k = keyOf(e.key.keysym.sym)) {
+                KeyBindings& bindings = engine.service<KeyBindings>();
+                e.type == SDL_KEYDOWN ? bindings.press(*k, engine.input()) : bindings.release(*k, engine.input());
+            }
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -135,14 +139,9 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, UiPointer& pointer
 }
 
 void DesktopInput::endEvents(Engine& engine) {
-    std::vector<Key> held;
-    std::vector<const PadState*> states;
-    for (auto& [id, pad] : pads_) {
-        for (Key k : padKeys(pad.second)) held.push_back(k);
-        states.push_back(&pad.second);
-    }
-    padKeys_.update(engine.input(), held);
-    padAxes(engine.input(), states);
+    std::vector<PadState> pads;
+    for (const auto& [id, pad] : pads_) pads.push_back(pad.second);
+    engine.service<KeyBindings>().pads(pads, engine.input());
 }
 
 }  // namespace eng

@@ -1,11 +1,7 @@
 #pragma once
-// Gamepads as keys: the driving and walking packages and the menus read keys, so a pad's sticks,
-// triggers and buttons are mapped onto the keys a player would press for the same thing.
-//
-//   left stick, d-pad   arrows (steer, drive, walk)     right trigger  Up (throttle)
-//   left trigger        Down (brake, reverse)           A              Space (handbrake) and Enter
-//   X                   E (door: get in and out)        Y              Q (implement)
-//   B, Start            Escape (back, pause)            Back           Tab (next button in a menu)
+// A gamepad's state as the desktop reads it, and the keys devices hold. The driving and walking
+// packages and the menus read keys, so a pad's sticks, triggers and buttons press the keys of
+// the controls they are bound to (engine/render/key_bindings.h).
 
 #include <array>
 #include <vector>
@@ -27,9 +23,6 @@ struct PadState {
     bool operator[](PadButton b) const { return buttons[static_cast<size_t>(b)]; }
 };
 
-// The keys a pad holds down, each once.
-std::vector<Key> padKeys(const PadState& pad);
-
 // A pad's proportional controls past their dead zones, each rescaled so that it still runs from
 // 0 at the zone's edge to full at full travel; of several pads, the one pushed furthest counts.
 void padAxes(Input& input, const std::vector<const PadState*>& pads);
@@ -38,6 +31,7 @@ void padAxes(Input& input, const std::vector<const PadState*>& pads);
 class HeldKeys {
 public:
     void update(Input& input, const std::vector<Key>& held);
+    bool holds(Key k) const { return held_[static_cast<size_t>(k)]; }
 
 private:
     std::array<bool, static_cast<size_t>(Key::Count)> held_{};

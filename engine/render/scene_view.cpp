@@ -1,8 +1,6 @@
 #include "engine/render/scene_view.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,32 +8,22 @@
 
 namespace eng {
 
-namespace {
-
-// World to view: the camera's +Z forward becomes the -Z that OpenGL looks along.
 glm::mat4 viewMatrix(const glm::vec3& eye, const glm::quat& rotation) {
     const glm::mat4 world = glm::translate(glm::mat4(1.0f), eye) * glm::mat4_cast(rotation);
     return glm::scale(glm::mat4(1.0f), {1.0f, 1.0f, -1.0f}) * glm::inverse(world);
 }
 
-// The six planes (inward normals) of a view-projection's frustum.
-std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
+Frustum frustumOf(const glm::mat4& m) {
     const glm::mat4 t = glm::transpose(m);
-    std::array<glm::vec4, 6> p{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    Frustum p{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
     for (auto& plane : p) plane /= glm::length(glm::vec3(plane));
     return p;
 }
 
-bool sphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+bool sphereVisible(const Frustum& planes, const glm::vec3& centre, float radius) {
     return std::all_of(planes.begin(), planes.end(),
                        [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w >= -radius; });
 }
-
-float largestScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
-
-}  // namespace
 
 View cameraView(const RenderList& list, float aspect) {
     const Camera* top = nullptr;
@@ -45,27 +33,33 @@ View cameraView(const RenderList& list, float aspect) {
             top = c;
     View v;
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
-    float fov = 60.0f, nearClip = 0.3f;
+    float fov = 60.0f;
     if (top) {
         v.eye = top->transform().position();
         rotation = top->transform().rotation();
         fov = top->fieldOfView;
-        nearClip = top->nearClip;
+        v.nearClip = top->nearClip;
         v.farClip = top->farClip;
     } else {
         v.eye = {0.0f, 4.0f, -10.0f};
         rotation = quatFromEuler({15.0f, 0.0f, 0.0f});
     }
+    v.forward = rotation * glm::vec3(0, 0, 1);
     v.view = viewMatrix(v.eye, rotation);
-    v.projection = glm::perspective(glm::radians(fov), aspect, nearClip, v.farClip);
+    v.projection = glm::perspective(glm::radians(fov), aspect, v.nearClip, v.farClip);
     return v;
+}
+
+glm::vec3 discDirection(const Material& sky) {
+    const float up = glm::radians(sky.discAngles.x), heading = glm::radians(sky.discAngles.y);
+    return {std::cos(up) * std::sin(heading), std::sin(up), std::cos(up) * std::cos(heading)};
 }
 
 Sun sunOf(const RenderList& list, const Material* sky) {
     Sun sun;
     sun.direction = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
     for (const Light* l : list.lights.items()) {
-        if (!l->directional) continue;
+        if (l->kind != LightKind::Directional) continue;
         sun.direction = l->transform().forward();
         sun.color = glm::vec3(l->color) * l->intensity;
         sun.ambient = glm::vec3(l->ambient);
@@ -74,26 +68,9 @@ Sun sunOf(const RenderList& list, const Material* sky) {
     if (sky) {
         sun.color *= glm::vec3(sky->light);
         sun.ambient *= glm::vec3(sky->light);
+        if (sky->disc.a > 0) sun.direction = -discDirection(*sky);
     }
     return sun;
-}
-
-std::vector<Batch> visibleBatches(const RenderList& list, const glm::mat4& viewProjection) {
-    const auto planes = frustumPlanes(viewProjection);
-    std::vector<Batch> batches;
-    std::map<std::pair<const Mesh*, const Material*>, size_t> index;
-    for (const MeshRenderer* r : list.meshes.items()) {
-        const MeshData* data = r->mesh ? meshDataOf(*r->mesh) : nullptr;
-        if (!data || data->radius < 0) continue;
-        const glm::mat4 model = r->transform().worldMatrix();
-        if (!sphereVisible(planes, glm::vec3(model[3]), data->radius * largestScale(model))) continue;
-        const Material* material = r->material.get();
-        auto [it, added] = index.try_emplace({r->mesh.get(), material}, batches.size());
-        if (added) batches.push_back({r->mesh.get(), data, material, {}});
-        const glm::vec4 base = material ? material->color : glm::vec4(1.0f);
-        batches[it->second].instances.push_back({model, base * r->color, r->textureOffset});
-    }
-    return batches;
 }
 
 }  // namespace eng

@@ -1,13 +1,11 @@
 #pragma once
-// What a frame of the scene draws, worked out without a device: the view of the camera on top,
-// the sun, and the running mesh renderers that the view can see, grouped by mesh and material so
-// that one group is one instanced draw call.
+// How a frame of the scene is seen, worked out without a device: the view of the camera on top,
+// the sun, and the frustum tests that choose what is drawn.
 
-#include <vector>
+#include <array>
 
 #include <glm/glm.hpp>
 
-#include "engine/visual/mesh_data.h"
 #include "engine/visual/render_data.h"
 
 namespace eng {
@@ -16,6 +14,8 @@ struct View {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 eye{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    float nearClip = 0.3f;
     float farClip = 1000.0f;
 };
 
@@ -30,23 +30,20 @@ struct Sun {
 };
 
 // The first running directional light, a default sun when there is none, under the sky's light.
+// A sky with a sun or moon disc sends the light from the disc.
 Sun sunOf(const RenderList& list, const Material* sky = nullptr);
 
-struct Instance {
-    glm::mat4 model;
-    glm::vec4 color;   // the material's colour times the renderer's tint
-    glm::vec2 offset;  // of the main texture
-};
+// Where a sky material's disc stands: a unit vector from the eye.
+glm::vec3 discDirection(const Material& sky);
 
-struct Batch {
-    const Mesh* mesh;
-    const MeshData* data;      // meshDataOf(*mesh)
-    const Material* material;  // null: plain white
-    std::vector<Instance> instances;
-};
+// The six planes (inward normals) of a view-projection's frustum, and whether a sphere reaches
+// inside them all.
+using Frustum = std::array<glm::vec4, 6>;
+Frustum frustumOf(const glm::mat4& viewProjection);
+bool sphereVisible(const Frustum& planes, const glm::vec3& centre, float radius);
 
-// Renderers whose bounds are inside the view's frustum, one batch per mesh and material, in the
-// order each pair is first met. A mesh with nothing to draw (meshDataOf is null) is left out.
-std::vector<Batch> visibleBatches(const RenderList& list, const glm::mat4& viewProjection);
+// World to view for an eye at `eye` turned by `rotation`: its +Z forward becomes the -Z that
+// OpenGL looks along, with +X on the right, so the world's outward faces turn clockwise on screen.
+glm::mat4 viewMatrix(const glm::vec3& eye, const glm::quat& rotation);
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
+#include <stb_image.h>
 
 namespace eng {
 
@@ -28,6 +29,20 @@ Window::Window(const char* title, const DisplayMode& mode) {
     mode_.width = mode.width;
     mode_.height = mode.height;
     apply(mode);
+}
+
+void Window::setIcon(const std::filesystem::path& png) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = png.empty() ? nullptr : stbi_load(png.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        spdlog::warn("the window's icon {} cannot be read", png.string());
+        return;
+    }
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
 }
 
 Window::~Window() {

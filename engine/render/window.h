@@ -2,6 +2,8 @@
 // The game's window with its OpenGL 3.3 core context, shown windowed, borderless (a window the
 // size of the desktop) or fullscreen at a resolution, with or without vsync.
 
+#include <filesystem>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/display_mode.h"
@@ -23,6 +25,8 @@ public:
     // What is shown now; a windowed size follows the player's resizing.
     const DisplayMode& mode() const { return mode_; }
     void resized(int width, int height);
+    // The picture the desktop shows for the window (a PNG); a warning when it cannot be read.
+    void setIcon(const std::filesystem::path& png);
 
     glm::ivec2 size() const;          // in window units: the UI and the pointer
     glm::ivec2 drawableSize() const;  // in pixels: the framebuffer

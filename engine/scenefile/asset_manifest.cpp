@@ -34,7 +34,13 @@ const AssetField<Material> kMaterialFields[] = {{"color", &Material::color},
                                                 {"tiling", &Material::tiling},
                                                 {"sky", &Material::sky},
                                                 {"horizon", &Material::horizon},
-                                                {"light", &Material::light}};
+                                                {"light", &Material::light},
+                                                {"clouds", &Material::clouds},
+                                                {"stars", &Material::stars},
+                                                {"night", &Material::night},
+                                                {"disc", &Material::disc},
+                                                {"discSize", &Material::discSize},
+                                                {"discAngles", &Material::discAngles}};
 const AssetField<AudioClip> kAudioFields[] = {{"file", &AudioClip::file, true}, {"length", &AudioClip::length}};
 const AssetField<Mesh> kMeshFields[] = {{"primitive", &Mesh::primitive}, {"file", &Mesh::file, true}};
 
@@ -158,7 +164,8 @@ std::vector<fs::path> jsonFilesIn(const fs::path& dir) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+        // Whatever its kind: reading one that is no regular file reports it by name.
+        if (it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return files;
 }

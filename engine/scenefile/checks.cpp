@@ -11,6 +11,11 @@ std::vector<std::pair<std::string, SceneCheck>>& checks() {
     static std::vector<std::pair<std::string, SceneCheck>> all;
     return all;
 }
+
+std::vector<ContentCheck>& contentChecks() {
+    static std::vector<ContentCheck> all;
+    return all;
+}
 }  // namespace
 
 void CheckReport::problem(const GameObject& where, std::string message) {
@@ -34,6 +39,30 @@ void runSceneChecks(std::string_view scene, const LoadedScene& loaded, ProblemLi
             check(*loaded.content, report);
         } catch (const std::exception& e) {
             report.problem(std::string("a check stopped: ") + e.what());
+        }
+    }
+}
+
+bool registerContentCheck(ContentCheck check) {
+    contentChecks().push_back(std::move(check));
+    return true;
+}
+
+void runContentChecks(const std::filesystem::path& contentDir, const AssetLibrary* assets,
+                      const std::vector<std::pair<std::string, const LoadedScene*>>& scenes, bool whole,
+                      ProblemList& problems) {
+    std::vector<CheckReport> reports;
+    reports.reserve(scenes.size());
+    ContentUnderCheck content{contentDir, assets, {}, whole, &problems};
+    for (const auto& [name, loaded] : scenes) {
+        reports.emplace_back(*loaded, problems);
+        content.scenes.push_back({name, loaded->content.get(), &reports.back()});
+    }
+    for (const auto& check : contentChecks()) {
+        try {
+            check(content);
+        } catch (const std::exception& e) {
+            problems.error({}, {}, std::string("a content check stopped: ") + e.what());
         }
     }
 }

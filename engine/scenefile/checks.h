@@ -13,10 +13,17 @@
 //
 // A check may also throw (a Fault from child() or requireComponent()): that ends the check and is
 // reported as a problem of the scene.
+//
+// A content check looks at the build's scenes together (how they are wired, whether an asset is
+// used at all). It runs on the shipped content only: `furrowline validate` runs it after the scene
+// checks, on the scenes that loaded cleanly, never on a test's own scene.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scenefile/problems.h"
 #include "engine/scenefile/scene_loader.h"
@@ -34,6 +41,13 @@ public:
     const GameObject* reference(const Component& holder, std::string_view field, size_t index = 0) const {
         return scene_.reference(holder, field, index);
     }
+    // The target of binding `index` of a binding list, and its object argument.
+    const GameObject* bindingTarget(const EventList& list, size_t index) const {
+        return scene_.bindingTarget(list, index);
+    }
+    const GameObject* bindingArgument(const EventList& list, size_t index) const {
+        return scene_.bindingArgument(list, index);
+    }
 
 private:
     const LoadedScene& scene_;
@@ -46,5 +60,27 @@ using SceneCheck = std::function<void(const SceneContent& scene, CheckReport& re
 bool registerSceneCheck(std::string scene, SceneCheck check);
 // Runs the checks registered for `scene`, in registration order.
 void runSceneChecks(std::string_view scene, const LoadedScene& loaded, ProblemList& problems);
+
+struct CheckedScene {
+    std::string name;
+    const SceneContent* content;
+    CheckReport* report;
+};
+
+struct ContentUnderCheck {
+    std::filesystem::path contentDir;
+    const AssetLibrary* assets = nullptr;
+    std::vector<CheckedScene> scenes;  // those that loaded cleanly, in build order
+    bool whole = false;                // every scene of the build is among them
+    ProblemList* problems = nullptr;   // for problems of the content as a whole
+};
+
+using ContentCheck = std::function<void(const ContentUnderCheck& content)>;
+
+bool registerContentCheck(ContentCheck check);
+// The loaded scenes by name; `whole` when they are all of the build's scenes.
+void runContentChecks(const std::filesystem::path& contentDir, const AssetLibrary* assets,
+                      const std::vector<std::pair<std::string, const LoadedScene*>>& scenes, bool whole,
+                      ProblemList& problems);
 
 }  // namespace eng

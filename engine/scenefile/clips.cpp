@@ -29,19 +29,22 @@ struct Reader {
         static const std::pair<const char*, AnimationClip::Property> kNames[] = {
             {"position", AnimationClip::Property::Position},
             {"scale", AnimationClip::Property::Scale},
+            {"rotation", AnimationClip::Property::Rotation},
             {"alpha", AnimationClip::Property::Alpha},
             {"active", AnimationClip::Property::Active}};
         for (auto& [n, p] : kNames)
             if (j.is_string() && j.get_ref<const std::string&>() == n) return p;
-        error(w, "expected a property \"position\", \"scale\", \"alpha\" or \"active\", got " + describe(j));
+        error(w, "expected a property \"position\", \"scale\", \"rotation\", \"alpha\" or \"active\", got " +
+                     describe(j));
         return std::nullopt;
     }
 
-    // position and scale keys hold [x, y, z]; alpha a number; active true or false.
+    // position, scale and rotation (Euler degrees) keys hold [x, y, z]; alpha a number; active true or false.
     std::optional<glm::vec3> keyValue(AnimationClip::Property p, const Json& j, const Where& w) {
         switch (p) {
             case AnimationClip::Property::Position:
-            case AnimationClip::Property::Scale: return read<glm::vec3>(j, w, FieldKind::Vec3);
+            case AnimationClip::Property::Scale:
+            case AnimationClip::Property::Rotation: return read<glm::vec3>(j, w, FieldKind::Vec3);
             case AnimationClip::Property::Alpha: {
                 auto a = read<float>(j, w, FieldKind::Float);
                 return a ? std::optional<glm::vec3>(glm::vec3(*a, 0, 0)) : std::nullopt;

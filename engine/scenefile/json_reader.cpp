@@ -1,9 +1,9 @@
 #include "engine/scenefile/json_reader.h"
 
+#include "engine/core/files.h"
+
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 namespace eng {
@@ -201,23 +201,14 @@ std::optional<Value> readPlain(FieldKind kind, const Json& j, std::string& error
 }
 
 std::optional<Json> readJsonFile(const std::filesystem::path& path, const FileProblems& problems) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        problems.error({}, "the file is missing");
-        return std::nullopt;
+    const FileText file = readRegularFile(path, kMaxJsonFileBytes);
+    switch (file.status) {
+        case FileText::Status::Ok: break;
+        case FileText::Status::Missing: return problems.error({}, "the file is missing"), std::nullopt;
+        case FileText::Status::NotRegular:
+        case FileText::Status::TooLarge: return problems.error({}, "the file " + file.error), std::nullopt;
+        case FileText::Status::Unreadable: return problems.error({}, "cannot read the file: " + file.error), std::nullopt;
     }
-    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxJsonFileBytes) {
-        problems.error({}, "the file is " + std::to_string(size) + " bytes, over the limit of " +
-                               std::to_string(kMaxJsonFileBytes));
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.error({}, "cannot read the file");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     // Values nest no deeper than the limit, so nothing that walks them (messages, copies) can
     // exhaust the stack.
     struct TooDeep {};
@@ -228,7 +219,7 @@ std::optional<Json> readJsonFile(const std::filesystem::path& path, const FilePr
         return true;
     };
     try {
-        return Json::parse(text.str(), limitDepth);
+        return Json::parse(file.text, limitDepth);
     } catch (const TooDeep&) {
         problems.list->error(problems.file, place.pointer(),
                              "values are nested more than " + std::to_string(kMaxJsonDepth) + " deep");

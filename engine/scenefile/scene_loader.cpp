@@ -18,6 +18,10 @@ namespace {
 constexpr int kMaxDepth = 128;
 // Progress is reported every so many objects: each report wakes the waiting main thread.
 constexpr size_t kProgressStep = 64;
+// Prefabs that nest prefabs multiply: a few small files can ask for millions of objects. The
+// largest real scene has about 5,000 objects.
+constexpr size_t kMaxObjects = 100'000;
+constexpr size_t kMaxComponents = 400'000;
 
 using Children = std::vector<std::unique_ptr<GameObject>>;
 
@@ -180,9 +184,20 @@ private:
             opt_.progress->set(static_cast<float>(built_) / static_cast<float>(total_));
     }
 
+    // Counts one more of `count`; past `limit` the build stops, reported once where it crossed.
+    bool withinLimit(size_t& count, size_t limit, const char* what, const Where& w, const Scope& scope) {
+        if (full_) return false;
+        if (++count <= limit) return true;
+        full_ = true;
+        scope.problems.error(w, "the scene has more than " + std::to_string(limit) + " " + what +
+                                    " with its prefabs expanded; the rest is not built");
+        return false;
+    }
+
     // ---- objects
 
     std::unique_ptr<GameObject> object(const Json& j, const Where& w, Scope& scope, int depth) {
+        if (full_) return nullptr;
         if (depth > kMaxDepth) return scope.problems.error(w, "objects are nested more than 128 deep"), nullptr;
         if (!expectObject(j, w, scope.problems, "a scene object")) return nullptr;
         if (&scope == scene_) {
@@ -193,6 +208,7 @@ private:
     }
 
     std::unique_ptr<GameObject> plainObject(const Json& j, const Where& w, Scope& scope, int depth) {
+        if (!withinLimit(objects_, kMaxObjects, "objects", w, scope)) return nullptr;
         auto o = std::make_unique<GameObject>();
         if (opt_.recordOrigins) out_.origins[o.get()] = origin_;
         if (!member(j, "name")) scope.problems.error(w, "missing \"name\"");
@@ -336,6 +352,7 @@ private:
         const TypeInfo* type = TypeRegistry::get().find(typeName->get_ref<const std::string&>());
         if (!type) return scope.problems.error(w / "type", "unknown component type " + inQuotes(typeName->get_ref<const std::string&>()));
         if (!type->create) return scope.problems.error(w / "type", type->name + " cannot be made from a scene file");
+        if (!withinLimit(components_, kMaxComponents, "components", w, scope)) return;
         Component& c = o.addComponent(type->create());
         std::vector<std::pair<const FieldInfo*, const Json*>> given;
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -492,6 +509,7 @@ private:
     }
 
     void resolveAll() {
+        if (full_) return;  // references into what was never built would only repeat the limit
         std::vector<Link> links;
         for (const PendingRef& p : pending_) resolve(p, links);
         if (!links.empty())
@@ -508,11 +526,13 @@ private:
         GameObject* object = ownerOf(target);
         switch (p.use) {
             case PendingRef::Use::BindingArgument:
+                out_.bindingArguments[{p.list, p.index}] = object;
                 links.push_back({nullptr, nullptr, p.list, p.index, object, true});
                 return;
             case PendingRef::Use::BindingTarget: {
                 const TypeInfo& type = *p.list->bindings[p.index].type;
                 if (!object->getComponent(type)) return error(object->path() + " has no " + type.name);
+                out_.bindingTargets[{p.list, p.index}] = object;
                 links.push_back({nullptr, nullptr, p.list, p.index, object});
                 return;
             }
@@ -548,6 +568,8 @@ private:
     std::vector<PendingRef> pending_;
     std::string origin_;
     size_t total_ = 0, built_ = 0;
+    size_t objects_ = 0, components_ = 0;  // made so far, prefabs' included
+    bool full_ = false;                    // a limit was crossed: nothing more is built
 };
 }  // namespace
 
@@ -566,6 +588,16 @@ std::unique_ptr<SceneContent> loadScene(const SceneSource& source, LoadProgress&
 const GameObject* LoadedScene::reference(const Component& holder, std::string_view field, size_t index) const {
     auto it = references.find(std::make_tuple(&holder, std::string(field), index));
     return it == references.end() ? nullptr : it->second;
+}
+
+const GameObject* LoadedScene::bindingTarget(const EventList& list, size_t index) const {
+    auto it = bindingTargets.find({&list, index});
+    return it == bindingTargets.end() ? nullptr : it->second;
+}
+
+const GameObject* LoadedScene::bindingArgument(const EventList& list, size_t index) const {
+    auto it = bindingArguments.find({&list, index});
+    return it == bindingArguments.end() ? nullptr : it->second;
 }
 
 GameObject* findByPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path) {

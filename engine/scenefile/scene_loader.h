@@ -18,6 +18,8 @@
 
 namespace eng {
 
+class EventList;
+
 // Where a scene file and its prefabs are. Prefabs are contentDir/prefabs/NAME.json; problems name
 // files relative to contentDir's parent ("content/scenes/Menu.json").
 struct SceneSource {
@@ -40,9 +42,13 @@ struct LoadedScene {
     // The object each reference field names, by holder, field and element: the fields themselves
     // stay null until the engine attaches the content, and checks need to follow them before that.
     std::map<std::tuple<const Component*, std::string, size_t>, const GameObject*, std::less<>> references;
+    // The same for binding lists: binding i's target, and its object argument when it has one.
+    std::map<std::pair<const EventList*, size_t>, const GameObject*> bindingTargets, bindingArguments;
     bool ok() const { return problems.ok(); }
     // The object a reference field (or one element of it) names; null when it names nothing.
     const GameObject* reference(const Component& holder, std::string_view field, size_t index = 0) const;
+    const GameObject* bindingTarget(const EventList& list, size_t index) const;
+    const GameObject* bindingArgument(const EventList& list, size_t index) const;
 };
 
 // Builds everything it can and reports every problem; throws nothing for bad content.

@@ -34,12 +34,21 @@ ValidationResult validateContent(const std::filesystem::path& contentDir, const 
     }
     if (scenes.empty())
         for (const auto& s : buildScenes()) chosen.push_back(&s);
+    std::vector<LoadedScene> loaded;
+    loaded.reserve(chosen.size());
+    std::vector<std::pair<std::string, const LoadedScene*>> clean;
     for (const BuildScene* s : chosen) {
         ++result.scenes;
-        LoadedScene loaded = buildScene({contentDir, buildSceneFile(contentDir, *s), assets}, {.recordOrigins = true});
-        result.problems.append(loaded.problems);
-        if (loaded.ok()) runSceneChecks(s->name, loaded, result.problems);
+        loaded.push_back(buildScene({contentDir, buildSceneFile(contentDir, *s), assets}, {.recordOrigins = true}));
+        result.problems.append(loaded.back().problems);
+        if (!loaded.back().ok()) continue;
+        runSceneChecks(s->name, loaded.back(), result.problems);
+        clean.emplace_back(s->name, &loaded.back());
     }
+    const bool whole = std::all_of(buildScenes().begin(), buildScenes().end(), [&](const BuildScene& b) {
+        return std::any_of(clean.begin(), clean.end(), [&](const auto& c) { return c.first == b.name; });
+    });
+    runContentChecks(contentDir, assets.get(), clean, whole, result.problems);
     return result;
 }
 

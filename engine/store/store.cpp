@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -12,17 +13,25 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <vector>
+
+#include "engine/core/files.h"
 
 namespace fs = std::filesystem;
 
 namespace eng {
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
+// Opening the store, and its last commit at exit, may wait this long for another program's write
+// to end. Frames never wait: a commit that finds the store locked stays pending.
+constexpr int kWaitMs = 2000;
+// The store holds a few dozen keys in a few pages; files this large are no store of this game's,
+// and reading them would take the game's memory.
+constexpr uint64_t kMaxBytes = 64 << 20;
 
-constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS entries("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+// As SQLite keeps it in the schema, so that a table of any other shape is told apart.
+constexpr const char* kTable =
+    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
 // WAL with synchronous=NORMAL survives a killed process: a commit is in the OS before COMMIT
 // returns. Only a power cut can lose the last commits, and it still never corrupts the file.
 constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
@@ -34,13 +43,19 @@ constexpr const char* kUpsert =
 // replayed into it.
 constexpr const char* kSideFiles[] = {"", "-wal", "-shm", "-journal"};
 
-struct Finalize {
+struct FinalizeStatement {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 fs::path withSuffix(const fs::path& p, const char* suffix) {
     return fs::path(p.string() + suffix);
+}
+
+uint64_t sizeOf(const fs::path& p) {
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
 }
 
 bool isDamage(int rc) {
@@ -79,14 +94,59 @@ fs::path absolutePath(const fs::path& dir) {
 
 }  // namespace
 
+void Store::CloseDb::operator()(sqlite3* db) const { sqlite3_close(db); }
+void Store::Finalize::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+// Merely opening a file changes two of its side files: SQLite rebuilds the -shm index and plays a
+// -journal back into the file, deleting it. Their bytes, and the file's beside a -journal, are
+// kept from before the open, so that a damaged store goes aside exactly as it was found; side
+// files SQLite made while reading it are removed.
+class Store::AsFound {
+public:
+    explicit AsFound(const fs::path& file) {
+        const bool journal = fs::exists(withSuffix(file, "-journal"));
+        for (const char* suffix : kSideFiles) {
+            Kept& k = kept_.emplace_back(Kept{withSuffix(file, suffix), fs::exists(withSuffix(file, suffix)), {}});
+            const std::string_view s = suffix;
+            if (k.existed && (s == "-shm" || s == "-journal" || (s.empty() && journal)))
+                k.bytes = readRegularFile(k.path, kMaxBytes).text;
+        }
+    }
+    void restore() const {
+        for (const Kept& k : kept_) {
+            std::error_code ec;
+            if (!k.existed) fs::remove(k.path, ec);
+            if (!k.bytes) continue;
+            std::string error;
+            const FileHandle out = openRegularForWriting(k.path, false, error);
+            if (!out || !writeAll(out.get(), *k.bytes))
+                spdlog::warn("cannot put {} back as it was found: {}", k.path.string(), error.empty() ? "write failed" : error);
+        }
+    }
+
+private:
+    struct Kept {
+        fs::path path;
+        bool existed;
+        std::optional<std::string> bytes;  // what was there, for the files an open changes
+    };
+    std::vector<Kept> kept_;
+};
+
 Store::Store() = default;
 
 Store::Store(const fs::path& dir) : file_(absolutePath(dir) / "settings.db") {
-    Open result = orphanLog() ? Open::Damaged : openFile();
+    if (!sideFilesAreRegular()) {
+        notice_ = "Progress cannot be saved this session.";
+        return;
+    }
+    const AsFound found(file_);
+    Open result = orphanLog() || oversized() ? Open::Damaged : openFile();
     if (result == Open::Damaged) {
-        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // keep its log as found
+        if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // keep its log as found
         close();
         entries_.clear();
+        found.restore();
         moveAside();
         if (movedAside_) result = openFile();
     }
@@ -96,6 +156,22 @@ Store::Store(const fs::path& dir) : file_(absolutePath(dir) / "settings.db") {
         spdlog::warn("settings will not be saved this session");
         notice_ = "Progress cannot be saved this session.";
     }
+}
+
+// A FIFO, a folder or a device where the store or one of its side files belongs is someone's
+// doing; it is neither opened (a FIFO would hold the game) nor moved. The game keeps to memory.
+bool Store::sideFilesAreRegular() const {
+    for (const char* suffix : kSideFiles) {
+        struct stat st {};
+        const fs::path p = withSuffix(file_, suffix);
+        if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            spdlog::warn("settings file {} is {}, not a regular file; it is left alone", p.string(),
+                         fileKindName(st.st_mode));
+            spdlog::warn("settings will not be saved this session");
+            return false;
+        }
+    }
+    return true;
 }
 
 // A file that can be read but not written (a read-only folder) still gives the saved progress for
@@ -110,8 +186,10 @@ void Store::readOnly() {
             uri += fmt::format("%{:02X}", c);
     }
     uri += "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
-        load() == SQLITE_OK)
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+    if (rc == SQLITE_OK && load() == SQLITE_OK)
         spdlog::warn("settings file {} is read-only; progress made now is kept until the game quits",
                      file_.string());
     close();
@@ -120,20 +198,24 @@ void Store::readOnly() {
 // A log without its database would be deleted by SQLite, or replayed into a fresh file; it may hold
 // the last commits, so it is treated as a damaged store and kept.
 bool Store::orphanLog() const {
-    auto size = [&](const char* suffix) {
-        std::error_code ec;
-        const auto n = fs::file_size(withSuffix(file_, suffix), ec);
-        return ec ? 0 : n;
-    };
-    if (size("-wal") == 0 || size("") > 0) return false;
+    if (sizeOf(withSuffix(file_, "-wal")) == 0 || sizeOf(file_) > 0) return false;
     spdlog::warn("cannot read settings file {}: its log {} has no database", file_.string(),
                  withSuffix(file_, "-wal").string());
     return true;
 }
 
+bool Store::oversized() const {
+    uint64_t total = 0;
+    for (const char* suffix : kSideFiles) total += sizeOf(withSuffix(file_, suffix));
+    if (total <= kMaxBytes) return false;
+    spdlog::warn("cannot read settings file {}: with its side files it is {} bytes, over the store's limit of {}",
+                 file_.string(), total, kMaxBytes);
+    return true;
+}
+
 Store::~Store() {
+    if (db_) sqlite3_busy_timeout(db_.get(), kWaitMs);
     flush();
-    close();
 }
 
 Store::Open Store::openFile() {
@@ -143,20 +225,27 @@ Store::Open Store::openFile() {
         spdlog::warn("cannot create settings folder {}: {}", file_.parent_path().string(), ec.message());
         return Open::Failed;
     }
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);  // closed however the open went
     std::string finding;
-    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    bool fresh = false;
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_.get(), kWaitMs);
     if (rc == SQLITE_OK) rc = checkFile(finding);
-    // Nothing writes to an existing file before it has passed as a store, so a damaged one is
-    // moved aside as it was found.
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
-    // Preparing the upsert also proves the table has the right columns and key.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    // Nothing writes to an existing file before it has passed as a store, so a damaged or foreign
+    // one is moved aside as it was found.
+    if (rc == SQLITE_OK) rc = checkSchema(finding, fresh);
+    if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db_.get(), kTable, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v3(db_.get(), kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        upsert_.reset(st);
+    }
     if (rc == SQLITE_OK) rc = load();
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kJournal, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_.get(), kJournal, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_.get(), 0);
     if (rc == SQLITE_OK) return Open::Ok;
-    if (finding.empty()) finding = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (finding.empty()) finding = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
     spdlog::warn("cannot read settings file {}: {}", file_.string(), finding);
     return isDamage(rc) ? Open::Damaged : Open::Failed;
 }
@@ -164,7 +253,7 @@ Store::Open Store::openFile() {
 // quick_check reads every page, so a truncated or overwritten file is caught at open, not mid-game.
 int Store::checkFile(std::string& finding) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw, nullptr);
     Statement check(raw);
     if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return rc;
@@ -174,10 +263,44 @@ int Store::checkFile(std::string& finding) {
     return SQLITE_CORRUPT;
 }
 
+// The file holds the game's one table and nothing else, or nothing at all (a new file). Another
+// program's file, or a table of another shape (other columns or types, keys that may be NULL, a
+// CHECK, a trigger beside it), would refuse or change the game's writes for ever: it is set aside
+// like a damaged file, never altered.
+int Store::checkSchema(std::string& finding, bool& fresh) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_.get(), "SELECT type, name, sql FROM sqlite_schema", -1, &raw, nullptr);
+    Statement rows(raw);
+    int objects = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        ++objects;
+        auto text = [raw](int column) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(raw, column));
+            return std::string(t ? t : "");
+        };
+        const std::string type = text(0), name = text(1);
+        if (type == "table" && name == "entries" && text(2) == kTable) continue;
+        finding = name == "entries" ? "its table has another shape: " + text(2)
+                                    : "it holds " + type + " " + name + ", which is not the game's";
+        return SQLITE_NOTADB;
+    }
+    fresh = objects == 0;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int Store::load() {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM entries", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM entries", -1, &raw, nullptr);
     Statement rows(raw);
+    // Keys are text, read with their length: a key of another type (a blob "coins\0") or one with
+    // a NUL inside is never taken for another key.
+    auto key = [st = raw]() -> std::optional<std::string> {
+        if (sqlite3_column_type(st, 0) != SQLITE_TEXT) return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (!text) return std::nullopt;
+        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    };
     auto entry = [st = raw]() -> std::optional<Entry> {
         // The storage class must be read before any conversion.
         int type = sqlite3_column_int(st, 1), storage = sqlite3_column_type(st, 2);
@@ -193,8 +316,9 @@ int Store::load() {
     int skipped = 0;
     while (rc == SQLITE_OK && (rc = sqlite3_step(raw)) == SQLITE_ROW) {
         rc = SQLITE_OK;
-        auto e = entry();
-        if (e) entries_.insert_or_assign(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), *e);
+        auto k = key();
+        auto e = k ? entry() : std::nullopt;
+        if (e) entries_.insert_or_assign(std::move(*k), *e);
         skipped += !e;
     }
     if (skipped) spdlog::warn("ignored {} unreadable entries in {}", skipped, file_.string());
@@ -202,10 +326,8 @@ int Store::load() {
 }
 
 void Store::close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_close(db_);
-    upsert_ = nullptr;
-    db_ = nullptr;
+    upsert_.reset();
+    db_.reset();
 }
 
 void Store::moveAside() {
@@ -286,36 +408,50 @@ void Store::flush() {
 }
 
 bool Store::commit() {
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it)
-        ok = write(*it, entries_.find(*it)->second);
-    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) abandonCommit();
-    return ok;
+    int rc = tryCommit();
+    // A full disk: the log keeps every commit since its last checkpoint and does not shrink by
+    // itself, so once it has filled the disk no commit would ever fit again. Folded into the file
+    // and emptied, it gives that room back for the commit to be tried once more.
+    if (rc == SQLITE_FULL &&
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        rc = tryCommit();
+    if (rc != SQLITE_OK) abandonCommit(rc);
+    return rc == SQLITE_OK;
+}
+
+// Every dirty entry in one transaction; rolled back whole when any step fails.
+int Store::tryCommit() {
+    int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it)
+        rc = write(*it, entries_.find(*it)->second) ? SQLITE_OK : sqlite3_errcode(db_.get());
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_.get()))
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
 }
 
 bool Store::write(const std::string& key, const Entry& e) {
-    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, int(e.type));
+    sqlite3_stmt* st = upsert_.get();
+    sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(st, 2, int(e.type));
     if (e.type == Type::Int)
-        sqlite3_bind_int(upsert_, 3, e.i);
+        sqlite3_bind_int(st, 3, e.i);
     else if (std::isnan(e.f))  // SQLite stores a NaN REAL as NULL
-        sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(e.f));
+        sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(e.f));
     else
-        sqlite3_bind_double(upsert_, 3, e.f);
-    bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
-    sqlite3_reset(upsert_);
+        sqlite3_bind_double(st, 3, e.f);
+    bool ok = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
     return ok;
 }
 
 // The entries stay dirty, so the next flush retries; one warning per run of failures.
-void Store::abandonCommit() {
+void Store::abandonCommit(int rc) {
     if (!failureLogged_) {
-        spdlog::warn("cannot save settings to {}: {}; will retry", file_.string(), sqlite3_errmsg(db_));
+        spdlog::warn("cannot save settings to {}: {}; will retry", file_.string(), sqlite3_errstr(rc));
         notice_ = "Progress cannot be saved at the moment; the game keeps trying.";
     }
     failureLogged_ = true;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 fs::path Store::defaultDir() {

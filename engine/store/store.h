@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@ namespace eng {
 class Store {
 public:
     // Opens (or creates) the store file in `dir`, creating the folder. A file that cannot be read
-    // as a store is moved aside with a warning and a fresh store starts.
+    // as a store, or is another program's (other tables, a table of another shape), is moved aside
+    // unaltered with a warning and a fresh store starts. Something other than a regular file in
+    // its place is left alone and the store keeps to memory.
     explicit Store(const std::filesystem::path& dir);
     // An in-memory store that never touches disk (tests, tools).
     Store();
@@ -36,7 +39,9 @@ public:
     void setFloat(std::string_view key, float value);
 
     // Commits every changed entry in one transaction. Nothing to commit: no transaction at all.
-    // A failed commit keeps the changes pending for the next flush and is logged once.
+    // A failed commit keeps the changes pending for the next flush and is logged once. It never
+    // waits for another program's lock, so no frame stalls on it; only the last commit, when the
+    // store closes, waits a little.
     void flush();
     bool dirty() const { return !dirty_.empty(); }
 
@@ -66,25 +71,36 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    struct CloseDb {
+        void operator()(sqlite3* db) const;
+    };
+    struct Finalize {
+        void operator()(sqlite3_stmt* s) const;
+    };
     enum class Open { Ok, Damaged, Failed };  // Damaged: the file is not a readable store
+    class AsFound;
     const Entry* find(std::string_view key) const;
     void set(std::string_view key, const Entry& e);
+    bool sideFilesAreRegular() const;
     Open openFile();
     bool orphanLog() const;
+    bool oversized() const;
     void readOnly();
     int checkFile(std::string& finding);
+    int checkSchema(std::string& finding, bool& fresh);
     int load();
     void close();
     void moveAside();
     bool commit();
+    int tryCommit();
     bool write(const std::string& key, const Entry& e);
-    void abandonCommit();
+    void abandonCommit(int rc);
 
     std::filesystem::path file_;
     std::optional<std::filesystem::path> movedAside_;
     std::optional<std::string> notice_;
-    sqlite3* db_ = nullptr;  // null: in memory only
-    sqlite3_stmt* upsert_ = nullptr;
+    std::unique_ptr<sqlite3, CloseDb> db_;  // null: in memory only
+    std::unique_ptr<sqlite3_stmt, Finalize> upsert_;  // finalized before its database closes
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;
     uint64_t commits_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// What the renderer draws from: mesh renderers, cameras and lights. Data only; the windowed build
-// reads it, headless runs keep it.
+// What the renderer draws from: mesh renderers, cameras and lights (particle emitters and tyre
+// tracks are beside this file). Data only; the windowed build reads it, headless runs keep it.
 
 #include <vector>
 
@@ -34,6 +34,8 @@ private:
 class MeshRenderer;
 class Camera;
 class Light;
+class ParticleEmitter;
+class SoftGround;
 
 // What is running of the render data, one per engine, so that drawing a frame visits what can be
 // seen and never the inactive levels.
@@ -42,6 +44,8 @@ struct RenderList {
     RunningList<MeshRenderer> meshes;
     RunningList<Camera> cameras;
     RunningList<Light> lights;
+    RunningList<ParticleEmitter> emitters;
+    RunningList<SoftGround> softGrounds;
 };
 
 // A mesh drawn with a material. Disabled: not drawn.
@@ -52,6 +56,7 @@ public:
     AssetRef<Material> material;
     glm::vec2 textureOffset{0.0f};  // shifts the material's main texture, in texture widths
     glm::vec4 color{1.0f};          // tint over the material's colour
+    bool castShadows = true;        // into the sun's shadow map; the ground and crops need not
 
     void onEnable() override;
     void onDisable() override;
@@ -77,13 +82,20 @@ private:
     size_t listSlot_ = 0;
 };
 
+enum class LightKind : uint8_t { Directional, Point, Spot };
+
+// The sun (the first running directional light), or a lamp: a point light, or a spot light along
+// the object's forward axis. The renderer lights with the nearest few lamps.
 class Light : public Behaviour {
     ENG_COMPONENT(Light)
 public:
+    LightKind kind = LightKind::Directional;
     glm::vec4 color{1.0f};
     float intensity = 1.0f;
-    glm::vec4 ambient{0.2f, 0.2f, 0.2f, 1.0f};  // added to everything the light does not reach
-    bool directional = true;                    // else a point light at the object
+    glm::vec4 ambient{0.2f, 0.2f, 0.2f, 1.0f};  // the sun's: added to everything it does not reach
+    float range = 10.0f;                        // lamps: metres to where their light has faded out
+    float angle = 60.0f;                        // spot lights: the cone's full width, degrees
+    bool onlyAtNight = false;                   // lamps: shining only under a night sky (headlamps)
 
     void onEnable() override;
     void onDisable() override;
@@ -91,6 +103,14 @@ public:
 private:
     friend class RunningList<Light>;
     size_t listSlot_ = 0;
+};
+
+// Light kinds read and written by name in scene files: "directional", "point" or "spot".
+template <>
+struct FieldTraits<LightKind> {
+    static constexpr FieldKind kind = FieldKind::String;
+    static Value get(LightKind k);
+    static bool set(LightKind& m, const Value& v);
 };
 
 }  // namespace eng

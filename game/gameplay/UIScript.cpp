@@ -178,7 +178,10 @@ void UIScript::addScoreToCoins() {
 }
 
 void UIScript::SuccessFunction() {
-    dia_success->requireComponent<eng::AudioSource>().play();
+    // The dialog's own source is still hidden, and hidden sources do not play: its sound is played
+    // from an object of its own, short enough to end before the listener pauses with the dialog.
+    eng::playClipAtPoint(engine(), dia_success->requireComponent<eng::AudioSource>().clip,
+                         dia_success->transform().position());
     game::restartFade(*this, *fadeScreen);
     invoke("Dia_Success", 1);
     scoreText->text = std::to_string(score);

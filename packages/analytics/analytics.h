@@ -20,6 +20,8 @@ struct AnalyticsEvent {
 class Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    // Years of play are a few megabytes; past this the file is left as it is.
+    static constexpr uint64_t kMaxFileBytes = 32 << 20;
     static Analytics& of(eng::Engine& engine) { return engine.service<Analytics>(); }
     // Events from now on are appended to `file`; an empty path writes none.
     void writeTo(std::filesystem::path file) { file_ = std::move(file); }

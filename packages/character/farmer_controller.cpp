@@ -23,14 +23,15 @@ float axis(const eng::Input& keys, eng::Key plusA, eng::Key plusB, eng::Key minu
 }  // namespace
 
 void FarmerController::setScriptedInput(WalkInput input) {
-    scripted() = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.z, -1.0f, 1.0f)};
+    scripted() = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.z, -1.0f, 1.0f), input.run};
 }
 
 WalkInput FarmerController::readInput(const eng::Input& keys) {
     using eng::Key;
     const WalkInput s = scripted();
     return {std::clamp(s.x + axis(keys, Key::D, Key::Right, Key::A, Key::Left), -1.0f, 1.0f),
-            std::clamp(s.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f)};
+            std::clamp(s.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f),
+            s.run || keys.key(Key::LeftShift) || keys.key(Key::RightShift)};
 }
 
 void FarmerController::onEnable() {
@@ -41,20 +42,52 @@ void FarmerController::onEnable() {
     // The controller moves the farmer; physics only reports what he touches.
     body_->setKinematic(true);
     fallSpeed_ = 0;
+    gaitShown_ = false;
+    climbFrom_ = nullptr;
+}
+
+void FarmerController::Climb(eng::GameObject* from) {
+    if (!from || isClimbing()) return;
+    climbFrom_ = from;
+    climbStart_ = transform().position();
+    climbTurn_ = transform().rotation();
+    climbTime_ = 0;
+    onClimb.invoke(engine());
+}
+
+// Eased onto the spot the climb starts from, turned its way; the motion does the climbing.
+void FarmerController::stepToClimb(float dt) {
+    const eng::Transform& to = climbFrom_->transform();
+    climbTime_ += dt;
+    const float t = stepToTime > 0 ? std::min(1.0f, climbTime_ / stepToTime) : 1.0f;
+    const float eased = t * t * (3 - 2 * t);
+    transform().setPosition(glm::mix(climbStart_, to.position(), eased));
+    transform().setRotation(glm::slerp(climbTurn_, to.rotation(), eased));
 }
 
 void FarmerController::onUpdate() {
     const float dt = engine().time().deltaTime;
     if (dt <= 0) return;
+    if (isClimbing()) return stepToClimb(dt);
     const WalkInput in = readInput(engine().input());
+    // Running is forwards only; turning on the spot is stepping round, a walk.
+    const bool running = in.run && in.z > 0;
+    setGait(running ? Gait::Run : in.z != 0 || in.x != 0 ? Gait::Walk : Gait::Stand);
     transform().rotate({0, in.x * turnSpeed * dt, 0}, eng::Space::World);
     glm::vec3 flat = transform().forward();
     flat.y = 0;
     if (glm::length(flat) > 0 && in.z != 0) {
-        const glm::vec3 move = glm::normalize(flat) * in.z * walkSpeed * dt;
+        const glm::vec3 move = glm::normalize(flat) * in.z * (running ? runSpeed : walkSpeed) * dt;
         transform().setPosition(transform().position() + blocked(transform().position() + capsule_->center, move));
     }
     fall(dt);
+}
+
+void FarmerController::setGait(Gait g) {
+    if (gaitShown_ && g == gait_) return;
+    gait_ = g;
+    gaitShown_ = true;
+    (g == Gait::Run ? onRun : g == Gait::Walk ? onWalk : onStand).invoke(engine());
 }
 
 // The part of `move` the capsule can make before a solid object: it slides along what it meets.
@@ -91,8 +124,15 @@ void FarmerController::fall(float dt) {
 
 ENG_REGISTER(FarmerController) {
     t.field("walkSpeed", &FarmerController::walkSpeed);
+    t.field("runSpeed", &FarmerController::runSpeed);
     t.field("turnSpeed", &FarmerController::turnSpeed);
     t.field("gravity", &FarmerController::gravity);
+    t.field("onStand", &FarmerController::onStand);
+    t.field("onWalk", &FarmerController::onWalk);
+    t.field("onRun", &FarmerController::onRun);
+    t.field("stepToTime", &FarmerController::stepToTime);
+    t.field("onClimb", &FarmerController::onClimb);
+    t.handler("Climb", &FarmerController::Climb);
 }
 
 }  // namespace pkg

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "app/display_settings.h"
 
@@ -63,6 +66,49 @@ TEST_F(DisplaySettingsTest, AnEditOnDiskIsNoticed) {
     EXPECT_TRUE(file.changedOnDisk());
     EXPECT_EQ(file.load().mode, eng::WindowMode::Borderless);
     EXPECT_FALSE(file.changedOnDisk());
+}
+
+// Something that is no settings file in its place, at start or put there while the game runs: read
+// without waiting or without end, moved aside as a damaged file is, and the defaults apply.
+TEST_F(DisplaySettingsTest, AnythingButARegularFileIsMovedAsideAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a FIFO nobody writes to", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a megabyte of spaces", [](const fs::path& p) { std::ofstream(p) << std::string(1 << 20, ' ') << "{}"; }},
+    };
+    for (const bool midGame : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (midGame ? ", while the game runs" : ", at start"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            app::DisplaySettingsFile file(dir);
+            if (midGame) {
+                file.save({eng::WindowMode::Borderless, 1600, 900, true});
+                ASSERT_EQ(file.load().mode, eng::WindowMode::Borderless);
+                fs::remove(dir / "display.json");
+            }
+            c.make(dir / "display.json");
+            EXPECT_TRUE(!midGame || file.changedOnDisk());
+            EXPECT_EQ(file.load(), eng::DisplayMode{});
+            ASSERT_TRUE(file.movedAside());
+            EXPECT_FALSE(fs::exists(dir / "display.json"));
+            file.save({eng::WindowMode::Fullscreen, 800, 600, true});
+            EXPECT_EQ(app::DisplaySettingsFile(dir).load().mode, eng::WindowMode::Fullscreen);
+        }
+    }
+}
+
+TEST_F(DisplaySettingsTest, SavingNeverWaitsOnAFifoInTheTemporaryFilesPlace) {
+    fs::create_directories(dir);
+    ASSERT_EQ(mkfifo((dir / "display.json.new").c_str(), 0644), 0);
+    app::DisplaySettingsFile file(dir);
+    file.save({eng::WindowMode::Fullscreen, 800, 600, true});
+    EXPECT_EQ(app::DisplaySettingsFile(dir).load(), eng::DisplayMode{});
 }
 
 TEST(ParseSize, TakesWidthByHeightWithinLimits) {

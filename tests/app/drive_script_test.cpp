@@ -69,7 +69,7 @@ protected:
     }
     app::ScriptResult run(const std::string& text, const app::ScriptVars& vars = {}) {
         out_.str("");
-        return app::runScript("t.script", text, *host_, out_, vars);
+        return app::runScript("t.script", text, *host_, out_, nullptr, vars);
     }
     glm::vec3 at(const char* name) { return host_->engine().find(name)->transform().position(); }
 

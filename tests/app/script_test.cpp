@@ -94,6 +94,8 @@ expect int coins == 500
 expect float coins == 0
 expect has Volume false
 wait 0.5
+expect angle /Demo/Spinner /Demo > 44
+expect angle /Demo /Demo/Spinner < 50
 expect active /Demo/Spinner true
 expect active /Demo/Nowhere false
 expect exists /Demo/Idle/[999] true
@@ -152,6 +154,12 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
         {"set static General.Nothing 1", "t.script:1: set static General.Nothing 1: no static named General.Nothing\n"},
         {"ad later", "t.script:1: ad later: \"ad\" takes complete, skip, fail or network N house|failing\n"},
         {"ad network 3 house", "t.script:1: ad network 3 house: the networks are 1 and 2\n"},
+        {"picture ../x", "t.script:1: picture ../x: a picture's name is a plain file name\n"},
+        {"picture \"\"", "t.script:1: picture \"\": a picture's name is a plain file name\n"},
+        {"scene Demo\nexpect clip /Demo/Spinner Walk", "t.script:2: expect clip /Demo/Spinner Walk: /Demo/Spinner has no animator\n"},
+        {"autoplay 25 0", "t.script:1: autoplay 25 0: levels are 0 to 24, tractors 0 to 3\n"},
+        {"autoplay 0 0 flying 3", "t.script:1: autoplay 0 0 flying 3: the stages are walking, reading, driving, working and parking\n"},
+        {"autoplay 0 0 working", "t.script:1: autoplay 0 0 working: autoplay LEVEL VEHICLE [STAGE SECONDS]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

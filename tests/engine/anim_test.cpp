@@ -113,6 +113,46 @@ TEST_F(AnimTest, TracksReachDescendantsFadeImagesAndSwitchObjects) {
     EXPECT_FALSE(flag.activeSelf());
 }
 
+TEST_F(AnimTest, ARotationTrackTurnsItsTargetByEulerAngles) {
+    GameObject& arm = engine.createObject("Arm", &object);
+    auto c = clip(1);
+    c->tracks.push_back(track("Arm", Property::Rotation, {{0, {-30, 0, 0}}, {1, {30, 0, 10}}}));
+    animate(c);
+    frames(30);
+    const glm::vec3 e = arm.transform().localEulerAngles();
+    EXPECT_NEAR(e.x, 0, 0.05f);
+    EXPECT_NEAR(e.z, 5, 0.05f);
+}
+
+TEST_F(AnimTest, StatesPlayTheClipOfTheParameterSetLast) {
+    GameObject& leg = engine.createObject("Leg", &object);
+    auto clipAt = [](float x) {
+        auto c = clip(1, true);
+        c->tracks.push_back(track("Leg", Property::Position, {{0, {x, 0, 0}}, {1, {x, 1, 0}}}));
+        return c;
+    };
+    const auto idle = clipAt(1), walk = clipAt(2), run = clipAt(3);
+    auto& animator = animate(idle);
+    animator.states = {"idle", "walk", "run"};
+    animator.stateClips = {idle, walk, run};
+    frames(30);
+    animator.setBool("walk", true);
+    EXPECT_EQ(animator.clip, walk);
+    EXPECT_FLOAT_EQ(animator.time(), 0) << "a new state starts its clip";
+    frames(30);
+    EXPECT_NEAR(leg.transform().localPosition().x, 2, 1e-5f);
+    animator.setBool("walk", true);
+    EXPECT_NEAR(animator.time(), 0.5f, 1e-3f) << "the same state again goes on playing";
+    animator.setBool("run", true);
+    animator.setBool("walk", true);
+    frames(1);
+    EXPECT_NEAR(leg.transform().localPosition().x, 2, 1e-5f) << "walk was set last, though run is still set";
+    EXPECT_TRUE(animator.getBool("run"));
+    animator.setBool("idle", false);
+    animator.setBool("jump", true);
+    EXPECT_EQ(animator.clip, walk) << "clearing a state or setting a name without one changes nothing";
+}
+
 TEST_F(AnimTest, AClipWithAMissingTargetIsAFaultAndDoesNotPlay) {
     auto c = clip(1);
     c->tracks.push_back(track("Nowhere", Property::Position, {{0, {1, 1, 1}}}));

@@ -130,4 +130,21 @@ TEST_F(AudioTest, EachEngineHasItsOwnListener) {
     EXPECT_FALSE(AudioState::of(other).pause);
 }
 
+TEST_F(AudioTest, AOneShotPlaysFromItsOwnObjectAndGoesWithItsClip) {
+    AudioSource& s = playClipAtPoint(engine, oneSecond, {1, 2, 3});
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.gameObject().name(), "beepOneShot");
+    EXPECT_EQ(s.gameObject().parent(), nullptr);
+    EXPECT_EQ(s.transform().position(), glm::vec3(1, 2, 3));
+    seconds(0.9f);
+    ASSERT_NE(engine.find("beepOneShot"), nullptr);
+    EXPECT_TRUE(engine.find("beepOneShot")->getComponent<AudioSource>()->isPlaying());
+    seconds(0.2f);
+    EXPECT_EQ(engine.find("beepOneShot"), nullptr);
+}
+
+TEST_F(AudioTest, AOneShotNeedsAClip) {
+    EXPECT_THROW(playClipAtPoint(engine, nullptr, {}), eng::Fault);
+}
+
 }  // namespace

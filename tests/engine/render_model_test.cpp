@@ -16,7 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/asset_files.h"
 #include "engine/render/gamepad_map.h"
-#include "engine/render/scene_view.h"
+#include "engine/render/frame_plan.h"
 #include "engine/visual/mesh_data.h"
 #include "engine/render/ui_focus.h"
 #include "engine/render/ui_pointer.h"
@@ -119,7 +119,10 @@ protected:
         return v.projection * v.view;
     }
     std::vector<eng::Batch> batches() {
-        return eng::visibleBatches(list, viewProjection());
+        eng::FramePlan plan;
+        eng::planFrame(list, nullptr, 16.0f / 9.0f, plan);
+        const auto b = plan.scene.batches();
+        return {b.begin(), b.end()};
     }
     void SetUp() override { engine.createObject("Eye").addComponent<eng::Camera>(); }
 };
@@ -185,7 +188,7 @@ TEST_F(SceneViewTest, TheCameraLooksAlongItsForwardWithRightOnTheRight) {
 
 TEST_F(SceneViewTest, TheSunIsTheFirstRunningDirectionalLight) {
     GameObject& lamp = engine.createObject("Lamp");
-    lamp.addComponent<eng::Light>().directional = false;
+    lamp.addComponent<eng::Light>().kind = eng::LightKind::Point;
     GameObject& sunObject = engine.createObject("Sun");
     auto& light = sunObject.addComponent<eng::Light>();
     light.intensity = 0.5f;
@@ -434,34 +437,6 @@ TEST_F(PointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
 }
 
 // ---------------------------------------------------------------- gamepads and asset files
-
-TEST(Gamepads, SticksTriggersAndButtonsHoldTheKeysOfTheSameActions) {
-    using eng::Key;
-    using eng::PadButton;
-    struct Case {
-        const char* what;
-        std::function<void(eng::PadState&)> set;
-        std::vector<Key> keys;
-    };
-    const std::vector<Case> cases = {
-        {"resting", [](eng::PadState&) {}, {}},
-        {"stick drift", [](eng::PadState& p) { p.leftStick = {0.2f, -0.3f}; }, {}},
-        {"stick up and left", [](eng::PadState& p) { p.leftStick = {-0.8f, -0.9f}; }, {Key::Up, Key::Left}},
-        {"stick down right", [](eng::PadState& p) { p.leftStick = {0.5f, 0.5f}; }, {Key::Down, Key::Right}},
-        {"throttle and d-pad up", [](eng::PadState& p) { p.rightTrigger = 1; p[PadButton::DpadUp] = true; }, {Key::Up}},
-        {"brake", [](eng::PadState& p) { p.leftTrigger = 0.6f; }, {Key::Down}},
-        {"light brake", [](eng::PadState& p) { p.leftTrigger = 0.1f; }, {}},
-        {"handbrake, door, implement", [](eng::PadState& p) { p[PadButton::A] = p[PadButton::X] = p[PadButton::Y] = true; },
-         {Key::Space, Key::Enter, Key::E, Key::Q}},
-        {"back and start", [](eng::PadState& p) { p[PadButton::B] = p[PadButton::Start] = true; }, {Key::Escape}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        eng::PadState pad;
-        c.set(pad);
-        EXPECT_EQ(eng::padKeys(pad), c.keys);
-    }
-}
 
 TEST(Gamepads, SticksAndTriggersAreProportionalPastTheirDeadZones) {
     using eng::Axis;

@@ -404,8 +404,8 @@ const Malformed kMalformed[] = {
       M + "structure.json: /objects/1/components/1: expected a component (a JSON object), got number 5",
       M + "structure.json: /objects/2: expected a scene object (a JSON object), got string \"D\""}},
     {"bad_clip.json",
-     {M + "bad_clip.json: /clips/Fade/tracks/0/property: expected a property \"position\", \"scale\", \"alpha\" or "
-          "\"active\", got string \"colour\"",
+     {M + "bad_clip.json: /clips/Fade/tracks/0/property: expected a property \"position\", \"scale\", \"rotation\", "
+          "\"alpha\" or \"active\", got string \"colour\"",
       M + "bad_clip.json: /clips/Fade/tracks/1/keys/1/time: keys must be in time order",
       M + "bad_clip.json: /clips/Fade/tracks/1/keys/1/value: expected vector3 [x, y, z], got number 1",
       M + "bad_clip.json: /clips/Fade/events/0/time: a time cannot be negative",

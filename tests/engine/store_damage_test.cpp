@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <functional>
@@ -39,6 +40,24 @@ Files openStoreFiles(const TempDir& dir) {
 void writeStore(const TempDir& dir) {
     Store s(dir.path());
     for (int n = 0; n < 2000; ++n) s.setInt("level." + std::to_string(n), n);
+}
+
+// Another program's file in the middle of a transaction, as a killed process leaves it: its
+// uncommitted pages are in the file, their old contents in a hot -journal.
+void writeHotJournal(const TempDir& d) {
+    exec(d.file(),
+         "PRAGMA journal_mode=DELETE; CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB);"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+         " INSERT INTO photos SELECT i, zeroblob(500) FROM n");
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(d.file().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE photos SET data = randomblob(500)", nullptr, nullptr, nullptr);
+        _exit(0);  // without committing or closing: the pages spilt into the file stay there
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
 }
 
 void overwrite(const fs::path& file, size_t offset, const std::string& bytes) {
@@ -80,13 +99,20 @@ TEST(StoreDamage, DamagedFilesAreKeptAsFoundAndThePlayerIsToldOnce) {
              writeBytes(d.file(), "");
              writeBytes(sideFile(d.file(), "-wal"), f.wal);
          }},
+        {"a damaged page and a stale log index",
+         [](const TempDir& d) {
+             writeStore(d);
+             overwrite(d.file(), 2 * 4096, std::string(4096, 'Z'));
+             writeBytes(sideFile(d.file(), "-shm"), std::string(32768, '\x5a'));
+         }},
+        {"another program's file with a hot journal", writeHotJournal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         c.make(dir);
         std::vector<std::pair<const char*, std::optional<std::string>>> found;
-        for (const char* s : {"", "-wal"}) {
+        for (const char* s : {"", "-wal", "-shm", "-journal"}) {
             const fs::path p = sideFile(dir.file(), s);
             found.emplace_back(s, fs::exists(p) ? std::optional(readBytes(p)) : std::nullopt);
         }
@@ -96,7 +122,7 @@ TEST(StoreDamage, DamagedFilesAreKeptAsFoundAndThePlayerIsToldOnce) {
             ASSERT_TRUE(s.movedAside());
             for (const auto& [suffix, bytes] : found) {
                 const fs::path moved = sideFile(*s.movedAside(), suffix);
-                // Opening the file may leave an empty log of its own beside it.
+                EXPECT_EQ(fs::exists(moved), bytes.has_value()) << moved;
                 EXPECT_TRUE(readBytes(moved) == bytes.value_or("")) << moved << " differs from what was found";
             }
             const auto warnings = log.warnings();

@@ -34,12 +34,13 @@ public:
     const std::string& error() const { return error_; }
     const TempDir& dir() const { return dir_; }
     fs::path file() const { return dir_.file(); }
-    // Fills what space is left.
-    void fill() {
+    // Fills what space is left, but for `leave` bytes.
+    void fill(size_t leave = 0) {
         std::ofstream out(dir_.path() / "filler", std::ios::binary);
         const std::string block(4096, 'f');
-        while (out.write(block.data(), block.size())) out.flush();
+        while (free() >= leave + block.size() && out.write(block.data(), block.size())) out.flush();
     }
+    size_t free() const { return fs::space(dir_.path()).available; }
     void unfill() { fs::remove(dir_.path() / "filler"); }
     bool setReadOnly(bool ro) {
         return mount(nullptr, dir_.path().c_str(), nullptr, MS_REMOUNT | (ro ? MS_RDONLY : 0), "size=512k") == 0;
@@ -69,6 +70,13 @@ void playFrame(Store& s, int n) {
     s.flush();
 }
 
+// A frame of play that adds a longer key: the file must grow.
+void growFrame(Store& s, int n) {
+    s.setInt("coins", n);
+    s.setInt("seen." + std::to_string(n) + std::string(200, '.'), n);
+    s.flush();
+}
+
 TEST(StoreDisk, FullFolderKeepsTheGameGoingAndCommitsWhenSpaceReturns) {
     SmallDisk disk;
     NEED_MOUNT(disk);
@@ -76,18 +84,49 @@ TEST(StoreDisk, FullFolderKeepsTheGameGoingAndCommitsWhenSpaceReturns) {
     Store s(disk.dir().path());
     playFrame(s, 1);
     disk.fill();
-    for (int n = 2; n <= 200; ++n) playFrame(s, n);
+    // The log's own room is given back first; then nothing fits.
+    int n = 2;
+    for (; n < 1000 && !s.dirty(); ++n) growFrame(s, n);
+    ASSERT_TRUE(s.dirty()) << "a full disk took 200 kilobytes";
+    const int saved = n - 2;
+    for (; n <= 1100; ++n) growFrame(s, n);
     EXPECT_TRUE(s.dirty());
-    EXPECT_EQ(s.getInt("coins"), 200);  // the game reads what it wrote
+    EXPECT_EQ(s.getInt("coins"), 1100);  // the game reads what it wrote
     EXPECT_EQ(log.warnings().size(), 1u);
     EXPECT_TRUE(s.takeNotice());
-    expectCommitted(disk.file(), 1, 1);
+    EXPECT_FALSE(s.takeNotice());
+    expectCommitted(disk.file(), saved, saved);
 
     disk.unfill();
-    playFrame(s, 201);
+    growFrame(s, 1101);
     EXPECT_FALSE(s.dirty());
-    expectCommitted(disk.file(), 201, 201);
+    expectCommitted(disk.file(), 1101, 1101);
     EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+// With little room left, the log of commits would fill the disk and every later commit fail: a
+// commit that finds the disk full folds the log into the file, empties it and tries again, so
+// every frame is still saved.
+TEST(StoreDisk, NearlyFullDiskStillSavesEveryFrame) {
+    SmallDisk disk;
+    NEED_MOUNT(disk);
+    LogCapture log;
+    Store s(disk.dir().path());
+    s.setInt("unlocklevel", 1);
+    s.flush();
+    disk.fill(150 << 10);
+    for (int n = 1; n <= 2000; ++n) {
+        s.setInt("coins", n * 10);
+        s.setInt("unlocklevel", n / 100);
+        s.flush();
+        ASSERT_FALSE(s.dirty()) << "frame " << n << " was not saved";
+    }
+    EXPECT_THAT(log.warnings(), ::testing::IsEmpty());
+    EXPECT_FALSE(s.takeNotice());
+    Db db = openDb(disk.file());
+    EXPECT_EQ(query(db.get(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(query(db.get(), "SELECT value FROM entries WHERE key = 'coins'"), "20000");
+    EXPECT_EQ(query(db.get(), "SELECT value FROM entries WHERE key = 'unlocklevel'"), "20");
 }
 
 // Linux refuses to make a mount read-only while a file on it is open for writing, so a folder that

@@ -7,13 +7,22 @@
 
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/checks.h"
+#include "engine/scenefile/content_scenes.h"
 #include "engine/scenefile/scene_loader.h"
 
 namespace testing_scenes {
 
 namespace {
 const std::filesystem::path kFixtures = FL_FIXTURES_DIR;
+const std::filesystem::path kContent = FL_CONTENT_DIR;
+
+std::filesystem::path written(const json& scene, const std::string& name) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("level_data_" + name + "_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << scene.dump();
+    return file;
 }
+}  // namespace
 
 json fixtureScene(const std::string& name) {
     std::ifstream in(kFixtures / "scenes" / (name + ".json"));
@@ -48,15 +57,37 @@ json& componentOf(json& object, std::string_view type) {
 }
 
 std::vector<std::string> checkProblems(const json& scene, const std::string& sceneName) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("level_data_" + sceneName + "_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << scene.dump();
+    const auto file = written(scene, sceneName);
     eng::ProblemList problems;
     auto assets = eng::loadAssetLibrary(kFixtures, problems);
     eng::LoadedScene loaded = eng::buildScene({kFixtures, file, assets}, {.recordOrigins = true});
     std::filesystem::remove(file);
     problems.append(loaded.problems);
     if (loaded.ok()) eng::runSceneChecks(sceneName, loaded, problems);
+    std::vector<std::string> out;
+    for (const auto& p : problems.errors()) out.push_back(p.message);
+    return out;
+}
+
+json contentScene(const std::string& name) {
+    std::ifstream in(kContent / "scenes" / (name + ".json"));
+    return json::parse(in);
+}
+
+std::vector<std::string> contentCheckProblems(const std::map<std::string, json>& scenes) {
+    eng::ProblemList problems;
+    auto assets = eng::loadAssetLibrary(kContent, problems);
+    std::vector<eng::LoadedScene> loaded;
+    loaded.reserve(scenes.size());
+    std::vector<std::pair<std::string, const eng::LoadedScene*>> clean;
+    for (const auto& [name, scene] : scenes) {
+        const auto file = written(scene, name);
+        loaded.push_back(eng::buildScene({kContent, file, assets}, {.recordOrigins = true}));
+        std::filesystem::remove(file);
+        problems.append(loaded.back().problems);
+        if (loaded.back().ok()) clean.emplace_back(name, &loaded.back());
+    }
+    eng::runContentChecks(kContent, assets.get(), clean, clean.size() == eng::buildScenes().size(), problems);
     std::vector<std::string> out;
     for (const auto& p : problems.errors()) out.push_back(p.message);
     return out;

@@ -1,5 +1,7 @@
 // Analytics events as JSON lines in the data folder.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -58,6 +60,32 @@ TEST(Analytics, WithoutAFileOrWithAnUnwritableOneEventsAreStillKept) {
     blocked.logEvent("LevelStart", {{"GamePlay", eng::Value(int32_t{1})}});
     blocked.logEvent("LevelStart", {{"GamePlay", eng::Value(int32_t{2})}});
     EXPECT_EQ(blocked.events().size(), 2u);
+
+    // A FIFO in the file's place would hold the game until someone read it; a folder cannot be
+    // appended to. Neither is written, and the game goes on.
+    ASSERT_EQ(mkfifo((dir.path / "fifo.jsonl").c_str(), 0644), 0);
+    fs::create_directory(dir.path / "folder.jsonl");
+    for (const char* name : {"fifo.jsonl", "folder.jsonl"}) {
+        pkg::Analytics odd;
+        odd.writeTo(dir.path / name);
+        odd.logEvent("LevelStart", {{"GamePlay", eng::Value(int32_t{1})}});
+        EXPECT_EQ(odd.events().size(), 1u) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir.path / "fifo.jsonl"));
+    EXPECT_TRUE(fs::is_empty(dir.path / "folder.jsonl"));
+}
+
+// The file stops growing at its limit; the events stay in memory.
+TEST(Analytics, AFileAtItsLimitIsLeftAsItIs) {
+    TempFolder dir;
+    const fs::path file = dir.path / pkg::Analytics::kFileName;
+    std::ofstream(file) << "{}\n";
+    fs::resize_file(file, pkg::Analytics::kMaxFileBytes);
+    pkg::Analytics analytics;
+    analytics.writeTo(file);
+    analytics.logEvent("LevelStart", {{"GamePlay", eng::Value(int32_t{1})}});
+    EXPECT_EQ(fs::file_size(file), pkg::Analytics::kMaxFileBytes);
+    EXPECT_EQ(analytics.events().size(), 1u);
 }
 
 }  // namespace

@@ -1,8 +1,19 @@
 """The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), the
 tractors' figures (vehicles) and the advertising ids."""
+import os
+import wave
+
+from . import meshes
 from .facts import CROPS, TRACTOR_FIGURES, TRACTOR_PAINT
-from .helpers import write
+from .helpers import OUT, write
+from .models import farmer
 from .models.chassis import figures_name
+
+
+def clip_length(file):
+    """Seconds of a sound as tools/make_assets.py wrote it (it runs first)."""
+    with wave.open(os.path.join(OUT[0], file)) as w:
+        return round(w.getnframes() / w.getframerate(), 3)
 
 
 def manifests():
@@ -13,18 +24,30 @@ def manifests():
     sprites["Face"] = {"texture": tex("ui_coin"), "color": "#ffe080"}
     ui = {"sprites": sprites}
     materials = {
-        "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day")},
-        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky.
-        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night")},
+        # The sun stands high behind the levels' starts, so shadows fall ahead of a tractor setting off.
+        "DaySky": {"sky": True, "color": "#5a96eb", "horizon": "#dcebfa", "texture": tex("sky_day"),
+                   "clouds": 0.45, "disc": "#fff4d8", "discSize": 4, "discAngles": [45, 150]},
+        # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky, from a
+        # moon low ahead of the starts; the headlamps come on.
+        "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
+                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [20, 10]},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [60, 60]},
         "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
         "Soil": {"color": "#ffffff", "texture": tex("soil"), "tiling": [4, 4]},
-        "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked")},
+        "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked"), "tiling": [6, 6]},
         "SoilSeeded": {"color": "#ffffff", "texture": tex("soil_seeded")},
         "Sprayed": {"color": "#7ec850"},
         "Stubble": {"color": "#c8a850"},
-        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"}, "Glass": {"color": "#9fd0ef"},
+        # Models carry their paints in their vertices; glass is drawn apart, see-through.
+        "Painted": {"color": "#ffffff"}, "Glass": {"color": "#b8dcf0a0"},
+        "Tarmac": {"color": "#ffffff", "texture": tex("grain"), "tiling": [0.3, 0.3]},
+        # Worked ground: soil's grain under the colours of the mesh; the seeder's a little warmer.
+        "Clod": {"color": "#ffffff", "texture": tex("grain"), "tiling": [0.7, 0.7]},
+        "Seedbed": {"color": "#fff2e0", "texture": tex("grain"), "tiling": [0.9, 0.9]},
+        "StubbleField": {"color": "#ffffff", "texture": tex("stubble"), "tiling": [8, 8]},
+        "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
+        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"},
         "Skin": {"color": "#e0b090"}, "Denim": {"color": "#3050a0"}, "Shirt": {"color": "#c03030"},
         "Straw": {"color": "#e8c860"}, "Wood": {"color": "#8a5a30"}, "Hazard": {"color": "#ff6020"},
         "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"}, "Spray": {"color": "#c0e8ff"},
@@ -39,14 +62,15 @@ def manifests():
     world = {
         "materials": materials,
         "meshes": {"Cube": {"primitive": "cube"}, "Sphere": {"primitive": "sphere"},
-                   "Cylinder": {"primitive": "cylinder"}, "Plane": {"primitive": "plane"}, "Quad": {"primitive": "quad"}},
-        "clips": {"HeartLoss": {"length": 0.5, "tracks": [{"property": "scale", "keys": [
-            {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}},
+                   "Cylinder": {"primitive": "cylinder"}, "Plane": {"primitive": "plane"}, "Quad": {"primitive": "quad"},
+                   **meshes.manifest()},
+        "clips": dict(farmer.clips(), HeartLoss={"length": 0.5, "tracks": [{"property": "scale", "keys": [
+            {"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0.2, 0.2, 0.2]}]}]}),
     }
-    audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": length} for name, file, length in [
-        ("Click", "click", 0.08), ("Tick", "tick", 0.04), ("Door", "door", 0.6), ("Footstep", "footstep", 0.15),
-        ("Success", "success", 1.2), ("Failure", "failure", 1.2), ("Engine", "engine", 1.0),
-        ("MenuMusic", "menu_music", 6.0), ("LevelMusic", "level_music", 6.0)]}}
+    audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": clip_length("audio/%s.wav" % file)}
+                       for name, file in [("Click", "click"), ("Tick", "tick"), ("Door", "door"), ("Footstep", "footstep"),
+                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"),
+                                          ("MenuMusic", "menu_music"), ("LevelMusic", "level_music")]}}
     # The advertising ids: with them the house network shows its cards; without them ads are off.
     ads = {"data": {"Ad ids": {
         "AppId": "furrowline-house", "BannerId": "menu-strip", "BigBannerId": "big-card",

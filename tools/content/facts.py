@@ -24,7 +24,8 @@ SUSPENSION = 0.25
 # (hp). The driving model reads the same figures (content/assets/vehicles.json).
 TRACTOR_FIGURES = [dict(topSpeed=24, power=60), dict(topSpeed=28, power=85), dict(topSpeed=32, power=110),
                    dict(topSpeed=36, power=140)]
-PRICES = [0, 1500, 3500, 6000]
+# What the tractors cost: the prices the first run stores, which the garage shows and charges.
+PRICES = [0, 2500, 3600, 4000]
 REWARDS = [300 + 100 * L for L in range(LEVELS)]
 
 START = (0.0, 0.05, 0.0)        # every level starts the tractor here, facing +Z, beside the door trigger

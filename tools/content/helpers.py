@@ -32,8 +32,11 @@ def bind(target, kind, handler, arg=None):
     return b
 
 
-def mesh(shape, material, name="Mesh", position=(0, 0, 0), scale=(1, 1, 1), rotation=None, **props):
-    o = obj(name, [comp("MeshRenderer", mesh=shape, material=material)], position=list(position), scale=list(scale), **props)
+def mesh(shape, material, name="Mesh", position=(0, 0, 0), scale=(1, 1, 1), rotation=None, shadows=True, **props):
+    """A shown mesh; `shadows=False` for what lies on the ground (it would only shade itself)."""
+    renderer = comp("MeshRenderer", mesh=shape, material=material) if shadows else \
+        comp("MeshRenderer", mesh=shape, material=material, castShadows=False)
+    o = obj(name, [renderer], position=list(position), scale=list(scale), **props)
     if rotation:
         o["rotation"] = list(rotation)
     return o
@@ -83,6 +86,13 @@ def write(path, data):
     with open(full, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def write_bytes(path, data):
+    full = os.path.join(OUT[0], path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
 
 
 FADE_CLIP = {"length": 1, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}]}

@@ -5,7 +5,9 @@ import math
 
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
 from .helpers import comp, mesh, obj, ref
-from .models.scenery import boundary
+from .models import solids
+from .models.field import field_ground, patch_name
+from .models.scenery import TREE_KINDS, boundary, farmyard_objects
 
 # The hedges round every level's world (x west to east, z south to north), well inside its ground.
 # North of the start it runs long enough for the fastest tractor to hold its top speed for 20 s.
@@ -54,7 +56,7 @@ def level_group(L):
     if L in HAULING:
         route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
                                          comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
-                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8))],
+                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False)],
                          tag="parkingg", position=[px, 0, pz]))
         tx, tz = lay["trailer"]
         children.append({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
@@ -88,58 +90,46 @@ def field(L, lay):
     cols, rows = lay["cols"], lay["rows"]
     crop, _ = crop_of(L)
     kind = implement_of(L)
-    worked = {"Plough": "SoilWorked", "Seeder": "SoilWorked", "Sprayer": "Sprayed", "Harvester": "Stubble"}[kind]
     x0 = fx - (cols - 1) * PATCH / 2
     patches = []
     for r in range(rows):
         for c in range(cols):
-            p = {"prefab": "Patch", "name": "Patch%d" % len(patches),
-                 "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH],
-                 "overrides": {"": {"MeshRenderer.material": worked}}}
-            patches.append(p)
+            patches.append({"prefab": patch_name(kind, crop), "name": "Patch%d" % len(patches),
+                            "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH]})
     width, depth = cols * PATCH, rows * PATCH
     return obj("Field", children=[
-        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="SoilSeeded")], patches),
+        obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="Seedbed")], patches),
         obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2, 3, depth + 2], center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
-        mesh("Plane", crop if kind in ("Sprayer", "Harvester") else "Soil", "Crop",
-             (fx, 0.01, fz + depth / 2), (width / 10, 1, depth / 10)),
-    ])
+    ] + field_ground(crop, kind, (fx, fz + depth / 2), width, depth))
+
+
+def road_points(L):
+    """The road's line: from behind the start along the route to the parking or the field gate."""
+    lay = layout(L)
+    return [(0, -10)] + lay["route"] + [lay["park"]]
+
+
+TREES = [(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110), (-40, 80), (40, 20), (-12, -14), (16, -18)]
 
 
 def environment(L):
-    lay = layout(L)
-    pts = [(0, -10)] + lay["route"] + [lay["park"]]
-    road = []
-    for i in range(len(pts) - 1):
-        (ax, az), (bx, bz) = pts[i], pts[i + 1]
-        length = math.hypot(bx - ax, bz - az)
-        heading = math.degrees(math.atan2(bx - ax, bz - az))
-        segment = mesh("Plane", "Road", "Road%d" % i, ((ax + bx) / 2, 0.005, (az + bz) / 2), (0.6, 1, length / 10),
-                       rotation=(0, heading, 0))
-        # A thin solid top on the ground, so that cargo falling on the road meets the road.
-        segment["components"].append(comp("BoxCollider", size=[10, 0.04, 10], center=[0, -0.015, 0]))
-        road.append(segment)
-    trees = [{"prefab": "Tree", "name": "Tree%d" % i, "position": [x, 0, z]}
-             for i, (x, z) in enumerate([(-14, 5), (14, 12), (-30, 45), (32, 50), (-18, 100), (22, 110),
-                                         (-40, 80), (40, 20), (-12 - L % 4, -14), (16, -18)])]
+    # Each level's trees are a mix of the three kinds, in its own order.
+    trees = [{"prefab": TREE_KINDS[(i + L) % 3], "name": "Tree%d" % i, "position": [x - (L % 4 if i == 8 else 0), 0, z],
+              "rotation": [0, (37 * i + 11 * L) % 360, 0]}
+             for i, (x, z) in enumerate(TREES)]
     return obj("Env%d" % L, children=[
         # A flat height field: rays meet it exactly however far out they are cast, as they do not a
         # box this large.
         obj("Ground", [comp("TerrainCollider", size=[GROUND, 1, GROUND]), comp("LevelFail")],
-            [mesh("Plane", "Grass", "Grass", (GROUND / 2, 0, GROUND / 2), (GROUND / 10, 1, GROUND / 10))],
+            [mesh("Plane", "Grass", "Grass", (GROUND / 2, 0, GROUND / 2), (GROUND / 10, 1, GROUND / 10), shadows=False)],
             tag="ground", position=[-GROUND / 2, 0, -GROUND / 2]),
-        obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")], road, tag="road"),
+        # A kinematic body carries the road's solid top, so that falls on it reach its LevelFail.
+        obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")],
+            [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)] + solids.road_segments(road_points(L)), tag="road"),
         boundary(**WORLD),
-        obj("Barn", [comp("BoxCollider", size=[8, 7, 10], center=[-16, 3.5, -6])],
-            [mesh("Cube", "Shirt", "Walls", (-16, 3, -6), (8, 6, 10)),
-             mesh("Cube", "Wood", "Roof", (-16, 6.5, -6), (9, 1, 11))]),
-        obj("Windmill", [comp("BoxCollider", size=[0.8, 10, 0.8], center=[24, 5, -8])],
-            [mesh("Cylinder", "Steel", "Mast", (24, 5, -8), (0.5, 5, 0.5)),
-                                  obj("Rotor", [comp("rotating", zAngle=1.5, is_self=True)],
-                                      [mesh("Cube", "Steel", "Blade", (0, 0, 0), (8, 0.4, 0.1)),
-                                       mesh("Cube", "Steel", "Blade2", (0, 0, 0), (0.4, 8, 0.1))],
-                                      position=[24, 10, -8.4])]),
+        farmyard_objects(),
+        solids.farmyard_solids(),
     ] + trees, active=False)
 
 

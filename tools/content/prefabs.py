@@ -11,11 +11,13 @@ def prefabs():
         write("prefabs/TractorModel%d.json" % v, tractor.tractor_model(v))
         write("prefabs/Tractor%d.json" % v, tractor.tractor_prefab(v))
     write("prefabs/Farmer.json", farmer.farmer_prefab())
-    write("prefabs/Patch.json", field.patch_prefab())
+    for name, patch in field.patch_prefabs().items():
+        write("prefabs/%s.json" % name, patch)
     write("prefabs/Checkpoint.json", scenery.checkpoint())
     write("prefabs/CheckpointMarker.json", scenery.checkpoint_marker())
     write("prefabs/Pond.json", scenery.pond())
-    write("prefabs/Tree.json", scenery.tree())
+    for kind in scenery.TREE_KINDS:
+        write("prefabs/%s.json" % kind, scenery.tree(kind))
     write("prefabs/Fence.json", scenery.fence())
     write("prefabs/LooseTrailer.json", haulage.loose_trailer())
     write("prefabs/TrafficCar.json", haulage.traffic_car())

@@ -1,6 +1,9 @@
-"""What stands in a level besides the field: checkpoints and their markers, ponds, trees, fences and
-the hedges round the world."""
+"""What stands in a level besides the field: checkpoints and their markers, ponds, trees, fences,
+the farmyard, and the hedges round the world."""
 from ..helpers import comp, mesh, obj
+from . import farmyard
+from .mesh import bar_between, box, merge
+from .solids import trunk
 
 
 def checkpoint():
@@ -17,15 +20,17 @@ def checkpoint_marker():
 
 def pond():
     return obj("Pond", [comp("BoxCollider", isTrigger=True, size=[8, 2, 8], center=[0, 1, 0])], [
-        obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water"), comp("Water", scrollSpeed=0.05)],
+        obj("Surface", [comp("MeshRenderer", mesh="Plane", material="Water", castShadows=False), comp("Water", scrollSpeed=0.05)],
             position=[0, 0.03, 0], scale=[0.8, 1, 0.8])], tag="respawn")
 
 
-def tree():
-    # The trunk stops a tractor; the crown is out of its reach.
-    return obj("Tree", [comp("BoxCollider", size=[0.5, 3, 0.5], center=[0, 1.5, 0])],
-               [mesh("Cylinder", "Bark", "Trunk", (0, 1.5, 0), (0.4, 1.5, 0.4)),
-                mesh("Sphere", "Leaves", "Crown", (0, 3.6, 0), (2.6, 2.6, 2.6))])
+TREE_KINDS = ["Oak", "Pine", "Birch"]
+
+
+def tree(kind):
+    """One tree of a kind (its own prefab, so that each kind is one draw however many stand); its
+    trunk is solid."""
+    return obj(kind, [trunk()], [mesh(kind, "Painted", "Look")])
 
 
 HEDGE_HEIGHT = 2.5
@@ -49,9 +54,30 @@ def boundary(west, east, south, north):
         hedge("West", (west, mid_z), (t, depth + t)), hedge("East", (east, mid_z), (t, depth + t))])
 
 
+def fence_mesh():
+    """Six metres of post and rail fence along X: three posts, two rails, a brace."""
+    wood, dark = "#8a6038", "#6a4828"
+    parts = [box((0.16, 1.25, 0.16), dark, at=(x, 0.62, 0)) for x in (-2.9, 0, 2.9)]
+    parts += [box((6.0, 0.14, 0.06), wood, at=(0, y, 0.1)) for y in (0.45, 0.95)]
+    parts.append(bar_between((-2.8, 0.45, 0.14), (-0.1, 0.95, 0.14), 0.1, 0.05, wood))
+    return merge(*parts)
+
+
 def fence():
     return obj("Fence", [comp("BoxCollider", size=[6, 1.2, 0.3], center=[0, 0.6, 0]), comp("destroy_me")],
-               [mesh("Cube", "Wood", "Rail", (0, 0.9, 0), (6, 0.15, 0.1)),
-                mesh("Cube", "Wood", "Rail2", (0, 0.4, 0), (6, 0.15, 0.1)),
-                mesh("Cube", "Wood", "Post", (-3, 0.6, 0), (0.2, 1.2, 0.2)),
-                mesh("Cube", "Wood", "Post2", (3, 0.6, 0), (0.2, 1.2, 0.2))])
+               [mesh("Fence", "Painted", "Look")])
+
+
+def farmyard_objects():
+    """The yard beside the start: barn, silo and house as one mesh, the wind pump across the road,
+    its wheel turning in the wind."""
+    x, z, _ = farmyard.YARD["pump"]
+    hub = farmyard.PUMP_HUB
+    return obj("Farmyard", children=[
+        mesh("Farmstead", "Painted", "Buildings"),
+        obj("WindPump", children=[
+            mesh("PumpTower", "Painted", "Tower"),
+            obj("Wheel", [comp("MeshRenderer", mesh="PumpWheel", material="Painted"),
+                          comp("rotating", zAngle=1.5, is_self=True)], position=list(hub))],
+            position=[x, 0, z]),
+    ])

@@ -1,5 +1,6 @@
 """The gameplay scene's dialogs: objective, pause, settings, success, failure, rating, loading."""
 from ..helpers import bar, bind, button, comp, image, label, obj, rect
+from .rewards import ask_for_advert
 
 UI = "@ui"
 
@@ -42,7 +43,7 @@ def success_dialog():
                      label("Heading", "Well done!", pos=(0, 200), size=(600, 60), font=48, color="#ffe060"),
                      image("CoinIcon", "Coin", pos=(-90, 120), size=(60, 60)),
                      label("Score", "", pos=(30, 120), size=(200, 60), font=40, color="#ffd040"),
-                     button("TwoX", "Double it", [bind("/Rewards", "IdSetter", "GetId", 3)], pos=(-240, 20)),
+                     button("TwoX", "Double it", ask_for_advert(3), pos=(-240, 20)),
                      button("Next", "Next level", u("Btn_Next"), pos=(240, 20))] + exits())
 
 

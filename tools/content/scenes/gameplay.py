@@ -1,8 +1,10 @@
 """The gameplay scene: all 25 levels at once, the four tractors, the farmer, the cameras and the HUD."""
 from ..facts import DOOR, FARMER_START, FIRST_CITY_LEVEL, LEVELS, REWARDS, START, VEHICLES
-from ..helpers import FADE_CLIP, comp, mesh, obj, ref, sound
+from ..helpers import FADE_CLIP, bind, comp, mesh, obj, ref, sound
+from ..models import farmer
 from ..levels import environment, level_group, level_props, objective
 from .hud import hud
+from .rewards import scene_relay
 
 
 def gameplay_scene():
@@ -34,14 +36,15 @@ def gameplay_scene():
     return {"sky": "DaySky", "clips": {
         # In real time: the success dialog stops the game's time while its fade is still dark.
         "Fade": dict(FADE_CLIP, unscaled=True),
-        # The farmer climbs in while the screen is dark; the panel's end finishes the entry.
-        "Dim": {"length": 3, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1},
-                                                                      {"time": 2.5, "value": 1}, {"time": 3, "value": 0}]}],
-                "events": [{"time": 3, "handler": "CallEnterFunction"}]}},
+        # The farmer climbs in in full view; a short dip as he leaves (at 2 s) covers his taking the seat,
+        # and the panel's event finishes the entry.
+        "Dim": {"length": 2.1, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 1.7, "value": 0},
+                                                                        {"time": 2.0, "value": 0.55}, {"time": 2.1, "value": 0.4}]}],
+                "events": [{"time": 2.1, "handler": "CallEnterFunction"}]}},
         "objects": [
             obj("Game", [comp("AudioSource", clip="Tick", playOnAwake=False), ui], id="ui"),
-            obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter")]),
-            obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a", directional=True)],
+            obj("Rewards", [comp("RewardManager", coinText=ref("/HUD/CoinLabel")), comp("IdSetter"), scene_relay()]),
+            obj("Sun", [comp("Light", color="#fff2dc", intensity=1.0, ambient="#59595a")],
                 rotation=[50, -30, 0]),
             obj("Levels", children=[level_group(L) for L in L_]),
             obj("Environments", children=[environment(L) for L in L_]),
@@ -54,9 +57,13 @@ def gameplay_scene():
                                        "position": list(START)} for v in range(VEHICLES)]),
             vehicle_props,
             obj("RespawnMarker", position=list(START)),
-            {"prefab": "Farmer", "name": "Farmer", "tag": "Player", "components": [
+            {"prefab": "Farmer", "name": "Farmer", "components": [
                 comp("Rigidbody", isKinematic=True), comp("CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
-                comp("FarmerController"), comp("Animator"), comp("movingControl"),
+                comp("FarmerController", onStand=[bind("/Farmer", "movingControl", "idle")],
+                     onWalk=[bind("/Farmer", "movingControl", "walk")], onRun=[bind("/Farmer", "movingControl", "run")],
+                     onClimb=[bind("/Farmer", "Animator", "SetTrigger", "climb")]),
+                comp("Animator", clip="FarmerIdle", states=farmer.STATES, stateClips=farmer.STATE_CLIPS),
+                comp("movingControl"),
                 comp("TractorEntry", doorBtn=ref("/HUD/DoorButton"), dimAnim=ref("/HUD/DimPanel"), farmer=ref("/Farmer"),
                      farmerCam=ref("/FarmerCam"), farmerCanvas=ref("/HUD/FootControls"), Kelm_Cam=ref("/Kelm_Cam"),
                      Kelm_Canvas=ref("/HUD/Driving"),
@@ -74,8 +81,10 @@ def gameplay_scene():
                     [mesh("Cube", "Marker", "Shaft", (0, 0, 0), (0.15, 0.1, 0.9)),
                      mesh("Cube", "Marker", "Tip", (0, 0, 0.5), (0.45, 0.1, 0.3), rotation=(0, 45, 0))],
                     position=[0, -0.6, 4])], active=False),
-            obj("DoorTrigger", [comp("BoxCollider", isTrigger=True, size=[1.4, 2, 2.4])], tag="DoorTrigger",
-                position=list(DOOR)),
+            obj("DoorTrigger", [comp("BoxCollider", isTrigger=True, size=[1.4, 2, 2.4])],
+                # where the farmer climbs from: at the foot of the steps, facing the tractor
+                [obj("Step", position=[0.75, -DOOR[1], -0.15], rotation=[0, 90, 0])],
+                tag="DoorTrigger", position=list(DOOR)),
             obj("PersonPoints", children=[obj("Point%d" % v, children=[
                 mesh("Cylinder", "Marker", "Ring", (DOOR[0] - 0.3, 0.02, DOOR[2]), (1.2, 0.02, 1.2))], active=False)
                 for v in range(VEHICLES)]),

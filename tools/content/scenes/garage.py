@@ -1,8 +1,9 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
 from ..facts import PRICES, VEHICLES
+from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
 from ..models.chassis import figures_name
-from ..helpers import bar, bind, button, comp, image, label, mesh, obj, rect, ref
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
+from .rewards import ask_for_advert, more_coins
 
 
 def garage_panel():
@@ -12,14 +13,15 @@ def garage_panel():
         specs=[ref(g + "/Specs/Spec%d" % v) for v in range(VEHICLES)], prices=PRICES,
         nextBtn=ref(g + "/Next"), buyBtn=ref(g + "/Buy"), lockPic=ref(g + "/Lock"), price=ref(g + "/Price"),
         TotalEarning=ref(g + "/TotalEarning"), popscreen=ref(g + "/Popup"), alertscreen=ref(g + "/Alert"),
-        adsfillbar=ref(g + "/Popup/FillBar"), total_ads=[1, 3, 3, 5], ads_count=ref(g + "/Popup/AdsCount"))], [
+        # One advert unlocks a tractor (the popup's advert grants reward id 1), so the popup counts one.
+        adsfillbar=ref(g + "/Popup/FillBar"), total_ads=[1] * VEHICLES, ads_count=ref(g + "/Popup/AdsCount"))], [
         obj("Specs", [rect(anchor=(0, 0.5), size=(320, 300), pos=(180, 0))], [
             image("Spec%d" % v, "Panel", size=(300, 240), active=False, extra=[
                 comp("VehicleFiguresText", figures=figures_name(v), speed=ref(g + "/Specs/Spec%d/Speed" % v),
                      power=ref(g + "/Specs/Spec%d/Power" % v))], children=[
                 label("Speed", "", pos=(0, 60), size=(280, 50), font=28),
                 label("Power", "", pos=(0, 0), size=(280, 50), font=28),
-                label("ForSale", "For sale: %d coins" % PRICES[v], pos=(0, -70), size=(280, 50), font=26,
+                label("ForSale", "For sale", pos=(0, -70), size=(280, 50), font=26,
                       color="#ffd040", active=False)]) for v in range(VEHICLES)]),
         label("Price", "", pos=(0, -200), font=34, color="#ffd040"),
         label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
@@ -37,8 +39,8 @@ def garage_panel():
             label("AdsCount", "", pos=(0, 60), font=28),
             bar("FillBar", pos=(0, 10)),
             button("Coins", "Buy with coins", [bind(g, "Garrage", "Buy")], pos=(-150, -90), size=(260, 80)),
-            button("WatchAd", "Watch an ad", [bind("/Rewards", "IdSetter", "GetId", 1)], pos=(150, -90),
-                   size=(260, 80)),
+            button("WatchAd", "Watch an ad", ask_for_advert(1), pos=(150, -90), size=(260, 80)),
+            more_coins(g + "/Popup", (0, -155)),
             button("Close", "X", [bind(g, "Garrage", "backbtnpressedpopscreen")], pos=(290, 150), size=(60, 60)),
         ]),
         label("Alert", "Not enough coins", pos=(0, -120), font=30, color="#ff6040", active=False),
@@ -48,12 +50,3 @@ def garage_panel():
                       comp("PositionTween", to=[0, 10, 0])]),
     ], active=False)
     return garage
-
-
-def showroom():
-    showroom = obj("Showroom", children=[
-        mesh("Plane", "Grass", "Floor", (0, 0, 0), (6, 1, 6)),
-        obj("Sun", [comp("Light", color="#fff4e0", intensity=1.0, ambient="#59595a", directional=True)], rotation=[50, -30, 0]),
-        obj("ShowCamera", [comp("Camera", fieldOfView=50)], position=[5, 3, -7], rotation=[15, -35, 0]),
-    ] + [{"prefab": "TractorModel%d" % v, "name": "Tractor%d" % v, "active": False} for v in range(VEHICLES)])
-    return showroom

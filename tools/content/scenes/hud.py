@@ -46,7 +46,10 @@ def hud():
         driving_controls(),
         hearts(),
         button("PauseButton", "II", u("Btn_Paused"), anchor=(1, 1), pos=(-60, -60), size=(80, 80)),
-        button("DoorButton", "Get in", [bind("/Farmer", "TractorEntry", "EnterVehicle")], anchor=(1, 0.5),
+        # The entry, and the farmer climbing up the steps while it runs.
+        button("DoorButton", "Get in", [bind("/Farmer", "TractorEntry", "EnterVehicle"),
+                                        bind("/Farmer", "FarmerController", "Climb", ref("/DoorTrigger/Step"))],
+               anchor=(1, 0.5),
                pos=(-130, -95), size=(200, 90), active=False),
         image("DimPanel", None, stretch=True, color="#000000c0", active=False,
               extra=[comp("Animator", clip="Dim"), comp("BlackPanel")]),

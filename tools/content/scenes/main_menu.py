@@ -1,6 +1,9 @@
-"""The main menu, its settings panel and the quit question."""
+"""The main menu, its settings panel with the Controls panel, and the quit question."""
 from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
-from .paths import GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
+from .paths import CONTROLS as cp, GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
+
+# One row a control the player can rebind; the game fills in the names and keys.
+CONTROL_ROWS = 7
 
 
 def main_menu():
@@ -60,9 +63,48 @@ def settings_panel():
                                              comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Music_Volume")])]),
                          obj("SoundSlider", [rect(size=(300, 20), pos=(20, -110)),
                                              comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Sound_Volume")])]),
-                         button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(0, -170)),
+                         button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -170)),
+                         button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -170)),
                      ])
     return settings
+
+
+def left_label(name, text, pos, size, font=24, color="#ffffff"):
+    return obj(name, [rect(size=size, pos=pos), comp("Text", text=text, fontSize=font, color=color, alignment=3)])
+
+
+def controls_panel():
+    """Every control's name, its two keys (buttons that wait for a new key) and its gamepad inputs."""
+    def row(i):
+        keys = [button("Key%d" % k, "", [bind(cp, "ControlsPanel", "Rebind", i * 2 + k)], pos=(x, 0), size=(130, 44),
+                       children=[label("Label", "", size=(130, 44), font=22, color="#3a2208")])
+                for k, x in enumerate((-40, 100))]
+        return obj("Row%d" % i, [rect(size=(900, 46), pos=(0, 175 - 50 * i))], [
+            left_label("Name", "", (-300, 0), (300, 46)),
+            *keys,
+            left_label("Pad", "", (330, 0), (280, 46), font=18, color="#e8e0c0"),
+        ])
+
+    fixed = obj("Menus", [rect(size=(900, 46), pos=(0, 175 - 50 * CONTROL_ROWS))], [
+        left_label("Name", "Back, pause; menus", (-300, 0), (300, 46), color="#c8c0a0"),
+        label("Keys", "Escape, Tab, Enter", pos=(30, 0), size=(270, 46), font=22, color="#c8c0a0"),
+        left_label("Pad", "B, Start; Back, A", (330, 0), (280, 46), font=18, color="#c8c0a0"),
+    ])
+    return image("ControlsPanel", "Panel", size=(960, 660), active=False,
+                 extra=[comp("ControlsPanel", settingsPanel=ref(sp), rows=[ref(cp + "/Row%d" % i) for i in range(CONTROL_ROWS)],
+                             message=ref(cp + "/Message"))],
+                 children=[
+                     label("Heading", "Controls", pos=(0, 280), size=(500, 60), font=40),
+                     left_label("Control", "Control", (-300, 225), (300, 40), font=22, color="#f8e080"),
+                     label("Keys", "Keys", pos=(30, 225), size=(270, 40), font=22, color="#f8e080"),
+                     left_label("Gamepad", "Gamepad", (330, 225), (280, 40), font=22, color="#f8e080"),
+                     *[row(i) for i in range(CONTROL_ROWS)],
+                     fixed,
+                     label("Message", "", pos=(0, -225), size=(900, 40), font=22, color="#f8e080"),
+                     button("Reset", "Reset to defaults", [bind(cp, "ControlsPanel", "ResetToDefaults")], pos=(-150, -280),
+                            size=(280, 70)),
+                     button("Back", "Back", [bind(cp, "ControlsPanel", "Back")], pos=(170, -280), size=(220, 70)),
+                 ])
 
 
 def quit_panel():

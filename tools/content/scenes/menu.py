@@ -1,11 +1,12 @@
 """The menu scene: the main menu, the garage and mission selection over one canvas, the rewards,
 the music and the panel router."""
 from ..helpers import FADE_CLIP, bar, comp, fade, image, label, obj, rect, ref, sound
-from .garage import garage_panel, showroom
-from .main_menu import main_menu, quit_panel, settings_panel
+from .garage import garage_panel
+from .menu_farm import farm, showroom
+from .main_menu import controls_panel, main_menu, quit_panel, settings_panel
 from .missions import missions_panel
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
-from .rewards import shortage_popup
+from .rewards import scene_relay, shortage_popup
 
 
 def menu_scene():
@@ -18,7 +19,7 @@ def menu_scene():
             obj("ScoreBox", [rect(anchor=(0, 1), size=(220, 60), pos=(140, -40)), comp("Image", sprite="Panel")], [
                 image("Icon", "Star", size=(40, 40), pos=(-80, 0))]),
             label("FreeCoins", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),
-            main_menu(), settings_panel(), quit_panel(), garage_panel(), missions_panel(), shortage_popup(),
+            main_menu(), settings_panel(), controls_panel(), quit_panel(), garage_panel(), missions_panel(), shortage_popup(),
             image("Loading", None, stretch=True, color="#203018", active=False, children=[
                 label("Text", "Loading...", pos=(0, 60), font=40),
                 bar("Bar", size=(600, 40), pos=(0, -40))]),
@@ -30,8 +31,9 @@ def menu_scene():
         obj("Music", [comp("AudioSource", clip="MenuMusic", playOnAwake=False), comp("AudioPause", is_music=True)],
             active=False),
         obj("Listener", [comp("AudioListener")]),
-        obj("Rewards", [comp("RewardManager", coinText=ref("/Menu/Coins")), comp("IdSetter"),
+        obj("Rewards", [comp("RewardManager", coinText=ref("/Menu/Coins")), comp("IdSetter"), scene_relay(),
                         comp("CoinManager", Total_Earning=ref("/Menu/FreeCoins"))]),
+        farm(),
         showroom(),
         obj("Router", [comp("EnableRespectivePanel", fadeScreen=ref("/Menu/Fade"), MenuPanel=ref(mm),
                             GunSelectionPanel=ref(g), MissionSelectionPanel=ref(ms))]),

@@ -2,6 +2,7 @@
 from ..facts import LEVEL_STEP, LEVELS, STRIP_WIDTH
 from ..helpers import bind, button, comp, image, label, obj, rect, ref
 from .paths import GARAGE as g, MISSIONS as ms
+from .rewards import ask_for_advert, more_coins
 
 
 def level_button():
@@ -51,8 +52,10 @@ def missions_panel():
             button("Career", "Career", [bind(ms, "MissionSelection", "ModeSelected", 0),
                                         bind(ms, "MissionSelection", "freeCareerMode")], pos=(-200, 0),
                    size=(320, 200)),
-            button("Free", "Free the second farm", [bind(ms, "MissionSelection", "freeCareerMode")], pos=(200, -160),
-                   size=(380, 70)),
+            # The second farm at once, for an advert whose reward marks the mode as freed.
+            button("Free", "Free the second farm", [bind(ms, "MissionSelection", "ModeSelected", 1),
+                                                    bind(ms, "MissionSelection", "freeCareerMode")] + ask_for_advert(4),
+                   pos=(200, -160), size=(380, 70)),
         ], active=False),
         obj("Times", [rect(stretch=True), over_strip], [
             strip_cover(),
@@ -63,7 +66,7 @@ def missions_panel():
         obj("Levels", [rect(stretch=True)], [label("Heading", "Choose a level", pos=(0, 260), size=(600, 70),
                                                    font=44)], active=False),
         obj("CareerLevels", [rect(stretch=True)], [label("Heading", "Career", pos=(0, 200), font=30)], active=False),
-        obj("OffRoadLevels", [rect(stretch=True)], [label("Heading", "Second farm", pos=(0, 200), font=30)],
+        obj("OffRoadLevels", [rect(stretch=True)], [label("Heading", "Second farm: levels 16 to 25", pos=(0, 200), font=30)],
             active=False),
         # The strip is the viewport of its content, which holds the level buttons left to right.
         obj("Strip", [rect(size=(STRIP_WIDTH, 220)), comp("Scrollbar", value=0.5),
@@ -86,8 +89,8 @@ def missions_panel():
             label("Price", "", pos=(0, 50), font=30, color="#ffd040"),
             button("Coins", "Pay coins", [bind(ms, "MissionSelection", "coins_btn_pressed")], pos=(-140, -80),
                    size=(240, 80)),
-            button("WatchAd", "Watch an ad", [bind("/Rewards", "IdSetter", "GetId", 2)], pos=(140, -80),
-                   size=(240, 80)),
+            button("WatchAd", "Watch an ad", ask_for_advert(2), pos=(140, -80), size=(240, 80)),
+            more_coins(ms + "/Popup", (0, -145)),
             button("Close", "X", [bind(ms, "MissionSelection", "off_all_panels")], pos=(270, 140), size=(60, 60)),
         ]),
         label("Alert", "Not enough coins", pos=(0, -160), font=30, color="#ff6040", active=False),
