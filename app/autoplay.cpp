@@ -96,6 +96,16 @@ private:
         if (!b || !b->press()) throw std::runtime_error(fmt::format("autoplay: {} could not be pressed", path));
     }
 
+    // The Lower button of the level's implement, once it shows.
+    eng::Button* shownLowerButton() {
+        for (const auto& set : need(engine_, "/HUD/Driving/Implements").children()) {
+            GameObject* down = set->findChild("ImplementDown");
+            auto* b = down ? down->getComponent<eng::Button>() : nullptr;
+            if (b && b->reachable()) return b;
+        }
+        return nullptr;
+    }
+
     // Turn the farmer towards the door trigger and walk until the door button shows, then press it.
     void walkToTheDoor() {
         begun_ = engine_.time().time;
@@ -154,8 +164,10 @@ private:
     void workTheField() {
         stage_ = Stage::Working;
         GameObject& manager = *field();
-        while (!over() && !need(engine_, "/Vehicles").findChild(tractor_->name())->findChild("Implements")) frame();
-        press("/HUD/Driving/ImplementDown");
+        // The level's own implement buttons show a moment after it opens.
+        eng::Button* lower = nullptr;
+        while (!over() && !(lower = shownLowerButton())) frame();
+        if (lower) lower->press();
         float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
         for (const auto& p : manager.children()) {
             const glm::vec3 q = p->transform().position();

@@ -24,11 +24,12 @@ bool readNames(const json& list, std::vector<T>& out, Parse parse) {
 bool readSection(const json& j, const char* section, std::vector<eng::Control>& controls) {
     if (!j.contains(section)) return true;
     if (!j[section].is_object()) return false;
-    for (const auto& [id, list] : j[section].items()) {
+    for (const auto& item : j[section].items()) {
+        const std::string& id = item.key();
         auto c = std::find_if(controls.begin(), controls.end(), [&](const eng::Control& x) { return x.id == id; });
         if (c == controls.end()) return false;
-        const bool read = section == std::string_view("keys") ? readNames(list, c->keys, eng::keyFromName)
-                                                              : readNames(list, c->pad, eng::padInputFromName);
+        const bool read = section == std::string_view("keys") ? readNames(item.value(), c->keys, eng::keyFromName)
+                                                              : readNames(item.value(), c->pad, eng::padInputFromName);
         if (!read) return false;
     }
     return true;

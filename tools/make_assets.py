@@ -255,6 +255,9 @@ SOUNDS = {
     # Over before the game pauses the sound with the success dialog, a second after the win.
     "success": (0.9, jingle([523, 659, 784, 1047], 0.18, 0.9, 4)),
     "failure": (1.2, notes([392, 330, 262, 196], 0.3, 4)),
+    # Two notes a third apart, each a whole number of cycles in the clip, so that it loops while held.
+    "horn": (0.5, lambda t: 0.3 * (math.copysign(1, math.sin(2 * math.pi * 400 * t)) +
+                                   math.copysign(1, math.sin(2 * math.pi * 500 * t))) * 0.5),
     "engine": (1.0, lambda t: 0.35 * math.sin(2 * math.pi * 55 * t) * (0.7 + 0.3 * math.sin(2 * math.pi * 9 * t))),
     "menu_music": (6.0, notes([262, 330, 392, 330, 294, 349, 440, 349], 0.375, 3)),
     "level_music": (6.0, notes([196, 247, 294, 247, 220, 262, 330, 0], 0.375, 3)),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -76,6 +77,15 @@ public:
         return std::dynamic_pointer_cast<const T>(find(T::kKind, name));
     }
     size_t size() const { return assets_.size(); }
+    // Every asset of a kind, by name.
+    template <class T>
+    std::vector<AssetRef<T>> all() const {
+        std::vector<AssetRef<T>> out;
+        for (const auto& [key, asset] : assets_)
+            if (key.first == T::kKind)
+                if (auto a = std::dynamic_pointer_cast<const T>(asset)) out.push_back(std::move(a));
+        return out;
+    }
 
 private:
     // Looked up by views, so a lookup (one per asset field of a scene load) makes no strings.

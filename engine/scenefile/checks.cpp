@@ -56,7 +56,7 @@ void runContentChecks(const std::filesystem::path& contentDir, const AssetLibrar
     ContentUnderCheck content{contentDir, assets, {}, whole, &problems};
     for (const auto& [name, loaded] : scenes) {
         reports.emplace_back(*loaded, problems);
-        content.scenes.push_back({name, loaded->content.get(), &reports.back()});
+        content.scenes.push_back({name, loaded->content.get(), &reports.back(), loaded});
     }
     for (const auto& check : contentChecks()) {
         try {

@@ -65,6 +65,7 @@ struct CheckedScene {
     std::string name;
     const SceneContent* content;
     CheckReport* report;
+    const LoadedScene* loaded;  // every reference and binding it resolved
 };
 
 struct ContentUnderCheck {

@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/core/gameobject.h"
+
 namespace eng {
 
 Rect RectTransform::rectIn(const Rect& parent) const {
@@ -22,6 +24,26 @@ Rect layoutRect(const GameObject* object) {
     const auto* rt = object->getComponent<RectTransform>();
     return rt ? rt->rectIn(parent) : parent;
 }
+
+namespace {
+
+glm::vec2 pivotOf(const GameObject& o, const Rect& r) {
+    const auto* rt = o.getComponent<RectTransform>();
+    return r.min + r.size() * (rt ? rt->pivot : glm::vec2(0.5f));
+}
+
+// Where a point of `o`'s layout lands in its canvas: each transform moves its element and scales
+// it about its pivot, and everything inside it with it.
+glm::vec2 drawnPoint(const GameObject* o, glm::vec2 p) {
+    if (!o || o->getComponent<Canvas>()) return p;
+    const glm::vec2 at = pivotOf(*o, layoutRect(o));
+    const Transform& t = o->transform();
+    return drawnPoint(o->parent(), at + glm::vec2(t.localPosition()) + (p - at) * glm::vec2(t.localScale()));
+}
+
+}  // namespace
+
+glm::vec2 drawnPivot(const GameObject& object) { return drawnPoint(&object, pivotOf(object, layoutRect(&object))); }
 
 ENG_REGISTER(Canvas) {
     t.field("referenceResolution", &Canvas::referenceResolution);

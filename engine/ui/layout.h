@@ -45,4 +45,10 @@ public:
 // for a plain object, its parent's passed through. Outside any canvas: an empty rectangle.
 Rect layoutRect(const GameObject* object);
 
+// Where an element's pivot is drawn, in its canvas's units: its laid-out place moved and scaled by
+// its parents' transforms and moved by its own, as the window draws it. A scroll view moves its
+// content by the content's layout and transform, so this, not the transform's position, is where
+// an item of a scrolling strip is seen.
+glm::vec2 drawnPivot(const GameObject& object);
+
 }  // namespace eng

@@ -4,12 +4,14 @@
 
 namespace {
 
-void pressShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
+eng::Button* firstShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
     for (const auto& ref : buttons)
-        if (eng::Button* b = ref.get(); b && b->reachable()) {
-            b->press();
-            return;
-        }
+        if (eng::Button* b = ref.get(); b && b->reachable()) return b;
+    return nullptr;
+}
+
+void pressShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
+    if (eng::Button* b = firstShown(buttons)) b->press();
 }
 
 }  // namespace
@@ -19,10 +21,25 @@ void KeyboardShortcuts::onUpdate() {
     if (in.keyDown(eng::Key::E)) pressShown(door);
     if (in.keyDown(eng::Key::Q)) pressShown(implement);
     if (in.keyDown(eng::Key::R)) pressShown(reset);
+    holdThrottle(in.key(eng::Key::W) || in.key(eng::Key::Up));
+}
+
+void KeyboardShortcuts::onDisable() { holdThrottle(false); }
+
+void KeyboardShortcuts::holdThrottle(bool want) {
+    // A pedal hidden under the keys (the scheme switched) has let go: the shown one takes over.
+    if (held_ && !held_->held()) held_ = nullptr;
+    if (want && !held_) {
+        if (eng::Button* b = firstShown(throttle); b && b->pointerDown()) held_ = b;
+    } else if (!want && held_) {
+        held_->pointerUp();
+        held_ = nullptr;
+    }
 }
 
 ENG_REGISTER(KeyboardShortcuts) {
     t.field("door", &KeyboardShortcuts::door);
     t.field("implement", &KeyboardShortcuts::implement);
     t.field("reset", &KeyboardShortcuts::reset);
+    t.field("throttle", &KeyboardShortcuts::throttle);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Plays a sound for as long as a button is held.
+// Plays a sound for as long as a button is held: a button hidden while held is let go, and its
+// sound stops with it.
 
 #include "engine/core/typeinfo.h"
 #include "engine/ui/button.h"
@@ -13,4 +14,6 @@ public:
     void OnPressed();
     void OnReleased();
     void break_pointer() {}
+
+    void onDisable() override;
 };

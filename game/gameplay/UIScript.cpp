@@ -191,7 +191,8 @@ void UIScript::SuccessFunction() {
 void UIScript::Dia_Success() {
     game::restartFade(*this, *fadeScreen);
     eng::AudioState::of(engine()).pause = true;
-    invoke("ShowRatePopup", 1.25f);
+    // In real time: the dialog stops the game's time below, and the popup comes over it.
+    startRoutine(afterRealTime(1.25f, &UIScript::ShowRatePopup));
     eng::Store& store = engine().store();
     int32_t& L = General::CurrentLevel;
     if (L <= 24 && L == store.getInt("unlocklevel")) {
@@ -316,11 +317,16 @@ void UIScript::Stars(int32_t num) {
     rateGroup->setActive(false);
     rateUsResponse->text = "Thank You!";
     if (num >= 4) {
-        invoke("RateUs", 1.2f);
-        invoke("NoThanks", 0.5f);
+        startRoutine(afterRealTime(1.2f, &UIScript::RateUs));
+        startRoutine(afterRealTime(0.5f, &UIScript::NoThanks));
     } else {
-        invoke("NoThanks", 1.25f);
+        startRoutine(afterRealTime(1.25f, &UIScript::NoThanks));
     }
+}
+
+eng::Routine UIScript::afterRealTime(float seconds, void (UIScript::*handler)()) {
+    co_await eng::waitUnscaled(seconds);
+    (this->*handler)();
 }
 
 void UIScript::RateUs() { engine().platform().openUrl(storePage); }

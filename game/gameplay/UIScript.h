@@ -91,6 +91,9 @@ public:
 
 private:
     eng::Routine typeObjective();
+    // One of this component's handlers after `seconds` of real time: the rating popup's timings,
+    // which run while the success dialog holds the game's time still.
+    eng::Routine afterRealTime(float seconds, void (UIScript::*handler)());
     void addScoreToCoins();
     void leaveFor(const char* scene);
     bool opened_ = false;  // the creation bootstrap ran to its end

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/ui/layout.h"
 
 namespace {
 // The share of the way a rate covers this frame.
@@ -19,8 +20,13 @@ void DistanceFinder::onEnable() {
     if (!is_used_ownspeed) movingSpeed = static_cast<float>(selected_no) / 100;
 }
 
+// An element of a UI strip is where it is drawn; anything else where its transform is.
+glm::vec3 DistanceFinder::placeOf(const eng::GameObject& o) {
+    return o.getComponent<eng::RectTransform>() ? glm::vec3(eng::drawnPivot(o), 0) : o.transform().position();
+}
+
 void DistanceFinder::onUpdate() {
-    distance = glm::distance(transform().position(), centre->transform().position());
+    distance = glm::distance(placeOf(gameObject()), placeOf(*centre));
     if (distance != 0) ScaleMe();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // On an item of a scrolling level strip: its scale follows its distance to the strip's centre in
-// three bands, and the strip's content can slide towards a stop position.
+// three bands, and the strip's content can slide towards a stop position. A UI element's place is
+// where it is drawn, so an item moves as its strip scrolls.
 
 #include <glm/glm.hpp>
 
@@ -30,4 +31,7 @@ public:
     void ScaleMe();
     void moveauto();
     void dragautomove();
+
+private:
+    static glm::vec3 placeOf(const eng::GameObject& o);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "packages/character/walk_buttons.h"
 
 namespace pkg {
 
@@ -26,12 +27,12 @@ void FarmerController::setScriptedInput(WalkInput input) {
     scripted() = {std::clamp(input.x, -1.0f, 1.0f), std::clamp(input.z, -1.0f, 1.0f), input.run};
 }
 
-WalkInput FarmerController::readInput(const eng::Input& keys) {
+WalkInput FarmerController::readInput(const eng::Input& keys, WalkInput onScreen) {
     using eng::Key;
     const WalkInput s = scripted();
-    return {std::clamp(s.x + axis(keys, Key::D, Key::Right, Key::A, Key::Left), -1.0f, 1.0f),
-            std::clamp(s.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f),
-            s.run || keys.key(Key::LeftShift) || keys.key(Key::RightShift)};
+    return {std::clamp(s.x + onScreen.x + axis(keys, Key::D, Key::Right, Key::A, Key::Left), -1.0f, 1.0f),
+            std::clamp(s.z + onScreen.z + axis(keys, Key::W, Key::Up, Key::S, Key::Down), -1.0f, 1.0f),
+            s.run || onScreen.run || keys.key(Key::LeftShift) || keys.key(Key::RightShift)};
 }
 
 void FarmerController::onEnable() {
@@ -69,7 +70,7 @@ void FarmerController::onUpdate() {
     const float dt = engine().time().deltaTime;
     if (dt <= 0) return;
     if (isClimbing()) return stepToClimb(dt);
-    const WalkInput in = readInput(engine().input());
+    const WalkInput in = readInput(engine().input(), onScreenWalk(engine()));
     // Running is forwards only; turning on the spot is stepping round, a walk.
     const bool running = in.run && in.z > 0;
     setGait(running ? Gait::Run : in.z != 0 || in.x != 0 ? Gait::Walk : Gait::Stand);

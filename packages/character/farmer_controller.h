@@ -29,9 +29,10 @@ enum class Gait : uint8_t { Stand, Walk, Run };
 class FarmerController : public eng::Behaviour {
     ENG_COMPONENT(FarmerController)
 public:
-    // Input every running farmer obeys: the scripted part is kept until changed; keys add to it.
+    // Input every running farmer obeys: the scripted part is kept until changed; keys and the
+    // on-screen walking buttons add to it.
     static void setScriptedInput(WalkInput input);
-    static WalkInput readInput(const eng::Input& keys);
+    static WalkInput readInput(const eng::Input& keys, WalkInput onScreen = {});
 
     float walkSpeed = 2;    // m/s
     float runSpeed = 4.5f;  // m/s

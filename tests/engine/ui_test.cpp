@@ -108,6 +108,32 @@ TEST_F(UiTest, NestedRectanglesLayOutInTheirParentsThroughPlainObjects) {
     EXPECT_EQ(fill.rect().max, glm::vec2(795, 595));
 }
 
+TEST_F(UiTest, AnElementIsDrawnWhereItsParentsTransformsMoveAndScaleIt) {
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<eng::Canvas>().referenceResolution = {800, 600};
+    GameObject& strip = engine.createObject("Strip", &canvas);
+    strip.addComponent<eng::RectTransform>().sizeDelta = {400, 100};  // centred: 200..600
+    GameObject& content = engine.createObject("Content", &strip);
+    auto& contentRect = content.addComponent<eng::RectTransform>();
+    contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0, 0.5f};
+    contentRect.sizeDelta = {1000, 100};
+    GameObject& item = engine.createObject("Item", &content);
+    auto& itemRect = item.addComponent<eng::RectTransform>();
+    itemRect.anchorMin = itemRect.anchorMax = {0, 0.5f};
+    itemRect.anchoredPosition = {150, 0};
+    EXPECT_EQ(eng::drawnPivot(item), glm::vec2(350, 300));
+    // a scroll by layout and one by the content's transform both move it
+    contentRect.anchoredPosition = {-100, 0};
+    content.transform().setLocalPosition({-50, 0, 0});
+    EXPECT_EQ(eng::drawnPivot(item), glm::vec2(200, 300));
+    // the content scaled about its pivot (its left edge) takes the item along; the item's own
+    // scale leaves its pivot where it is
+    content.transform().setLocalScale({2, 2, 1});
+    item.transform().setLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(eng::drawnPivot(item), glm::vec2(350, 300));
+    EXPECT_EQ(eng::drawnPivot(content), glm::vec2(50, 300));
+}
+
 // ---------------------------------------------------------------- images
 
 TEST_F(UiTest, FillAmountStaysWithinZeroAndOneThroughTheRegistry) {

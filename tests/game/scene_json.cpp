@@ -69,27 +69,30 @@ std::vector<std::string> checkProblems(const json& scene, const std::string& sce
     return out;
 }
 
+std::filesystem::path contentDir() { return kContent; }
+
 json contentScene(const std::string& name) {
     std::ifstream in(kContent / "scenes" / (name + ".json"));
     return json::parse(in);
 }
 
-std::vector<std::string> contentCheckProblems(const std::map<std::string, json>& scenes) {
+std::vector<std::string> contentCheckProblems(const std::map<std::string, json>& scenes,
+                                              const std::filesystem::path& content) {
     eng::ProblemList problems;
-    auto assets = eng::loadAssetLibrary(kContent, problems);
+    auto assets = eng::loadAssetLibrary(content, problems);
     std::vector<eng::LoadedScene> loaded;
     loaded.reserve(scenes.size());
     std::vector<std::pair<std::string, const eng::LoadedScene*>> clean;
     for (const auto& [name, scene] : scenes) {
         const auto file = written(scene, name);
-        loaded.push_back(eng::buildScene({kContent, file, assets}, {.recordOrigins = true}));
+        loaded.push_back(eng::buildScene({content, file, assets}, {.recordOrigins = true}));
         std::filesystem::remove(file);
         problems.append(loaded.back().problems);
         if (loaded.back().ok()) clean.emplace_back(name, &loaded.back());
     }
-    eng::runContentChecks(kContent, assets.get(), clean, clean.size() == eng::buildScenes().size(), problems);
+    eng::runContentChecks(content, assets.get(), clean, clean.size() == eng::buildScenes().size(), problems);
     std::vector<std::string> out;
-    for (const auto& p : problems.errors()) out.push_back(p.message);
+    for (const auto& p : problems.errors()) out.push_back(p.pointer.empty() && p.message[0] != '/' ? p.file + ": " + p.message : p.message);
     return out;
 }
 

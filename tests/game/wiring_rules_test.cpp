@@ -2,6 +2,9 @@
 // and each way of breaking a rule is named on the object it concerns.
 
 #include <cctype>
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -50,6 +53,21 @@ struct Breakage {
 const Breakage kBreakages[] = {
     {"the farmer tagged as the vehicle", "GamePlay", [](json& s) { object(s, "/Farmer")["tag"] = "Player"; },
      "/Farmer: tagged \"Player\" but not a vehicle (only the player's vehicle carries it)"},
+    {"a horn that sounds nothing", "GamePlay",
+     [](json& s) {
+         json& honk = component(s, "/HUD/Driving/Horn/Honk", "Button");
+         honk["onPointerDown"] = honk["onPointerUp"] = json::array();
+     },
+     "/HUD/Driving/Horn/Honk: a button that does nothing: it binds no handler and nothing reads it held"},
+    {"a walking button that walks nobody", "GamePlay",
+     [](json& s) {
+         json& list = object(s, "/HUD/FootControls/WalkUp")["components"];
+         for (auto it = list.begin(); it != list.end();) it = (*it)["type"] == "WalkButton" ? list.erase(it) : it + 1;
+     },
+     "/HUD/FootControls/WalkUp: a button that does nothing: it binds no handler and nothing reads it held"},
+    {"a horn that sounds the engine", "GamePlay",
+     [](json& s) { component(s, "/HUD/Driving/Horn/Honk", "Sound")["obj"] = {{"ref", "/EngineSound"}}; },
+     "content/audio/horn.wav: nothing plays the sound \"Horn\""},
     {"a reward button that asks for no advert", "Menu", [](json& s) { unbind(s, "/Menu/Garage/Popup/WatchAd", "ShowRewaredAd"); },
      "/Menu/Garage/Popup/WatchAd: a reward button must ask for the advert (RewaredAdsEvents.ShowRewaredAd)"},
     {"a reward button that sets no reward id", "Menu", [](json& s) { unbind(s, "/Menu/Shortage/Watch", "GetId"); },
@@ -81,6 +99,17 @@ TEST_P(BrokenWiring, IsNamed) {
     auto scenes = shippedScenes();
     GetParam().breakIt(scenes.at(GetParam().scene));
     EXPECT_THAT(testing_scenes::contentCheckProblems(scenes), ElementsAre(GetParam().problem));
+}
+
+TEST(WiringRules, ASoundFileNoAssetListNamesIsNamed) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wiring_content_" + std::to_string(::getpid()));
+    const auto content = dir / "content";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(testing_scenes::contentDir(), content, std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(content / "audio" / "horn.wav", content / "audio" / "stray.wav");
+    const auto problems = testing_scenes::contentCheckProblems(shippedScenes(), content);
+    std::filesystem::remove_all(dir);
+    EXPECT_THAT(problems, ElementsAre("content/audio/stray.wav: a sound that no asset list names"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenWiring, testing::ValuesIn(kBreakages),

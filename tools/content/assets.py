@@ -69,7 +69,7 @@ def manifests():
     }
     audio = {"audio": {name: {"file": "audio/%s.wav" % file, "length": clip_length("audio/%s.wav" % file)}
                        for name, file in [("Click", "click"), ("Tick", "tick"), ("Door", "door"), ("Footstep", "footstep"),
-                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"),
+                                          ("Success", "success"), ("Failure", "failure"), ("Engine", "engine"), ("Horn", "horn"),
                                           ("MenuMusic", "menu_music"), ("LevelMusic", "level_music")]}}
     # The advertising ids: with them the house network shows its cards; without them ads are off.
     ads = {"data": {"Ad ids": {

@@ -4,7 +4,7 @@ the gameplay scene holds per level."""
 import math
 
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
-from .helpers import comp, mesh, obj, ref
+from .helpers import comp, image, label, mesh, obj, ref
 from .models import solids
 from .models.field import field_ground, patch_name
 from .models.scenery import TREE_KINDS, boundary, farmyard_objects
@@ -32,6 +32,24 @@ def objective(L):
         crop, implement_of(L).lower(), verb.lower())
 
 
+def task(L):
+    """The level's task in a few words, for its title card."""
+    crop = crop_of(L)[0].lower()
+    if L in HAULING:
+        return "Haul the %s bales" % crop
+    verb = {"Plough": "Plough", "Seeder": "Sow", "Sprayer": "Spray", "Harvester": "Harvest"}[implement_of(L)]
+    return "%s the %s field" % (verb, crop)
+
+
+def title_card(L):
+    """The level's number and task over the screen as it opens; it hides itself after three seconds."""
+    return obj("TitleCard", [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1),
+                             comp("auto_disable", time=3)], [
+        image("Card", "Panel", size=(640, 140), pos=(0, 150), children=[
+            label("Title", "Level %d" % (L + 1), pos=(0, 25), size=(600, 60), font=44, color="#f8e080"),
+            label("Task", task(L), pos=(0, -30), size=(600, 40), font=28)])])
+
+
 def layout(L):
     """Where a level's route, field or parking lie; each level bends its road its own way."""
     bend = [-8, 6, -4, 10, 0][L % 5] * (1 if (L // 5) % 2 == 0 else -1)
@@ -46,6 +64,19 @@ def layout(L):
 
 def checkpoint(i, x, z, heading=0):
     return {"prefab": "Checkpoint", "name": "CP%d" % i, "position": [x, 0, z], "rotation": [0, heading, 0]}
+
+
+def start_arrow():
+    """An arrow painted on the road ahead of the start, gone once the tractor has driven over it."""
+    return obj("StartArrow", [comp("BoxCollider", isTrigger=True, size=[3, 2, 2], center=[0, 1, 0]), comp("forRemoveArrow")],
+               [mesh("Cube", "Marker", "Shaft", (0, 0.02, -0.3), (0.3, 0.02, 1.4)),
+                mesh("Cube", "Marker", "Tip", (0, 0.02, 0.5), (0.8, 0.02, 0.8), rotation=(0, 45, 0))],
+               position=[0, 0, 8])
+
+
+def waypoint_marker():
+    """Drawn by the window's debug overlay (F3) only."""
+    return comp("DrawGimzo", size=0.6, colors="#3080ff")
 
 
 def level_group(L):
@@ -67,7 +98,7 @@ def level_group(L):
              "components": [comp("PathMover", waypoints=[ref("/Levels/Level%d/Traffic/W0" % L),
                                                           ref("/Levels/Level%d/Traffic/W1" % L)],
                                  speed=5, loopType=2, faceForward=True), comp("Traffic")]},
-            obj("W0", position=[-30, 0, tzz]), obj("W1", position=[30, 0, tzz])]))
+            obj("W0", [waypoint_marker()], position=[-30, 0, tzz]), obj("W1", [waypoint_marker()], position=[30, 0, tzz])]))
         for side in (-1, 1):
             for k, z in enumerate((28, 58)):
                 children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
@@ -76,7 +107,9 @@ def level_group(L):
         route.append(obj("FieldGate", [], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
                          tag="parkingg", position=[px, 0, pz]))
         children.append(field(L, lay))
-    children.insert(0, obj("Route", children=route))
+    checks = [ref("/Levels/Level%d/Route/CP%d" % (L, i)) for i in range(len(lay["route"]))]
+    children.insert(0, obj("Route", [comp("checkpointsForArror", checks=checks)], route))
+    children.append(start_arrow())
     # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
     # They lie on the side away from the field, clear of the headland turns.
     side = 1 if lay["park"][0] <= 0 else -1
@@ -135,12 +168,12 @@ def environment(L):
 
 def level_props(L):
     """The level's own props: the implement its field needs, shown on each tractor a moment after the
-    level opens (Clambtn reveals it), and a hay stack by the road."""
-    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6))]
+    level opens (Clambtn reveals it) with its buttons on the HUD, and a hay stack by the road."""
+    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6)), title_card(L)]
     if L not in HAULING:
         kind = implement_of(L)
         kids.append(obj("Implement", children=[
             obj("ForTractor%d" % v, [comp("Clambtn", Clam=ref("/Vehicles/Tractor%d/Implements/%s" % (v, kind)))])
-            for v in range(VEHICLES)]))
+            for v in range(VEHICLES)] + [obj("Buttons", [comp("Clambtn", Clam=ref("/HUD/Driving/Implements/" + kind))])]))
     return obj("Props%d" % L, children=kids, active=False)
 

@@ -1,5 +1,5 @@
 // The game's driving buttons: the gear switch, the implement's effects, the revealed control and
-// the control scheme switch.
+// the control scheme switch, and the sound a held button makes.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "game/controls/ChangeControls.h"
 #include "game/controls/Clambtn.h"
 #include "game/controls/GearSlider.h"
+#include "game/controls/Sound.h"
 #include "packages/vehicle/driving_controls.h"
 
 namespace {
@@ -143,6 +144,30 @@ TEST(ChangeControls, SwitchesBetweenTouchButtonsAndTheWheelAndTheNextSceneKeepsI
         EXPECT_EQ(ChangeControls::controlType, 5) << "other values change nothing";
         ChangeControls::controlType = 0;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sound, SoundsWhileItsButtonIsHeldAndStopsWhenTheButtonIsHidden) {
+    eng::Engine engine;
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->length = 1;
+    auto& horn = engine.createObject("HornSound").addComponent<eng::AudioSource>();
+    horn.clip = clip;
+    horn.loop = true;
+    horn.playOnAwake = false;
+    GameObject& button = engine.createObject("Honk");
+    auto& sound = button.addComponent<Sound>();
+    sound.obj = &horn.gameObject();
+    sound.OnPressed();
+    EXPECT_TRUE(horn.isPlaying());
+    sound.OnReleased();
+    EXPECT_FALSE(horn.isPlaying());
+    sound.OnPressed();
+    button.setActive(false);
+    EXPECT_FALSE(horn.isPlaying()) << "hidden while held: let go";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // E, Q and R press the HUD's door, implement and reset buttons, but only those a player could click
-// now.
+// now; W and Up hold the shown throttle pedal down.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,19 @@ public:
 };
 
 ENG_REGISTER(DoorProbe) { t.handler("Opened", &DoorProbe::Opened); }
+
+class PedalProbe : public eng::Behaviour {
+    ENG_COMPONENT(PedalProbe)
+public:
+    int downs = 0, ups = 0;
+    void Down() { ++downs; }
+    void Up() { ++ups; }
+};
+
+ENG_REGISTER(PedalProbe) {
+    t.handler("Down", &PedalProbe::Down);
+    t.handler("Up", &PedalProbe::Up);
+}
 
 class Shortcuts : public ::testing::Test {
 protected:
@@ -48,6 +61,18 @@ protected:
     void tap(eng::Key k) {
         engine.input().tapKey(k);
         engine.frame(1 / 60.f);
+        engine.frame(1 / 60.f);
+    }
+    // A pedal whose pointer-down and pointer-up bindings count on the probe.
+    eng::Button& pedal(const char* name, PedalProbe& probe) {
+        eng::Button& b = button(name);
+        const auto& type = PedalProbe::staticType();
+        b.onPointerDown.bindings.push_back({&probe.gameObject(), &type, type.handler("Down"), {}, {}});
+        b.onPointerUp.bindings.push_back({&probe.gameObject(), &type, type.handler("Up"), {}, {}});
+        return b;
+    }
+    void hold(eng::Key k, bool pressed) {
+        pressed ? engine.input().pressKey(k) : engine.input().releaseKey(k);
         engine.frame(1 / 60.f);
     }
 };
@@ -93,6 +118,42 @@ TEST_F(Shortcuts, RPressesTheResetButtonOnceItIsShown) {
     reset.gameObject().setActive(true);
     tap(eng::Key::R);
     EXPECT_EQ(probe.opened, 1);
+}
+
+TEST_F(Shortcuts, WAndUpHoldTheShownThrottlePedalWhileEitherIsHeld) {
+    auto& touchProbe = hud.addComponent<PedalProbe>();
+    auto& wheelProbe = engine.createObject("WheelProbe").addComponent<PedalProbe>();
+    eng::Button& touch = pedal("TouchThrottle", touchProbe);
+    eng::Button& wheel = pedal("WheelThrottle", wheelProbe);
+    wheel.gameObject().setActive(false);  // the touch scheme shows
+    keys.throttle = {&touch, &wheel};
+
+    hold(eng::Key::W, true);
+    EXPECT_TRUE(touch.held());
+    hold(eng::Key::Up, true);
+    hold(eng::Key::W, false);
+    EXPECT_EQ(touchProbe.downs, 1) << "held once while either key is";
+    EXPECT_EQ(touchProbe.ups, 0);
+    hold(eng::Key::Up, false);
+    EXPECT_FALSE(touch.held());
+    EXPECT_EQ(touchProbe.ups, 1);
+
+    // the scheme switched under the keys: the pedal shown now takes over
+    hold(eng::Key::W, true);
+    EXPECT_EQ(touchProbe.downs, 2);
+    touch.gameObject().setActive(false);
+    wheel.gameObject().setActive(true);
+    engine.frame(1 / 60.f);
+    EXPECT_TRUE(wheel.held());
+    EXPECT_EQ(wheelProbe.downs, 1);
+    hold(eng::Key::W, false);
+    EXPECT_EQ(wheelProbe.ups, 1);
+    EXPECT_EQ(touchProbe.ups, 1) << "a hidden pedal takes no pointer-up";
+
+    // neither shown (on foot): the keys hold nothing
+    wheel.gameObject().setActive(false);
+    hold(eng::Key::W, true);
+    EXPECT_EQ(touchProbe.downs + wheelProbe.downs, 3);
 }
 
 }  // namespace

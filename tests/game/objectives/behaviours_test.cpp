@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/visual/render_data.h"
 #include "game/gameplay/Manager.h"
+#include "engine/ui/layout.h"
 #include "game/objectives/DistanceFinder.h"
 #include "game/objectives/PatchTrigger.h"
 #include "game/objectives/Water.h"
@@ -105,6 +106,33 @@ TEST(DistanceFinder, ScalesByDistanceBandsAndLeavesAZeroScaleAlone) {
         run(engine, 1);
         EXPECT_EQ(item.transform().localScale(), b.scale);
     }
+}
+
+// On a UI strip the items stand still in their transforms while the strip's content scrolls them
+// by layout: each measures where it is drawn.
+TEST(DistanceFinder, AStripItemMeasuresWhereItIsDrawn) {
+    eng::Engine engine;
+    eng::GameObject& canvas = engine.createObject("Canvas");
+    canvas.addComponent<eng::Canvas>().referenceResolution = {800, 600};
+    eng::GameObject& centre = engine.createObject("Centre", &canvas);
+    centre.addComponent<eng::RectTransform>();
+    eng::GameObject& content = engine.createObject("Content", &canvas);
+    auto& strip = content.addComponent<eng::RectTransform>();
+    eng::GameObject& item = engine.createObject("Item", &content);
+    item.addComponent<eng::RectTransform>().anchoredPosition = {10, 0};
+    auto& finder = item.addComponent<DistanceFinder>();
+    finder.centre = &centre;
+    finder.max1 = 50;
+    finder.max2 = finder.max3 = 1000;
+    finder.zoomValue1 = glm::vec3(2);
+    finder.zoomValue2 = finder.zoomValue3 = glm::vec3(1);
+    finder.speed = 1000;
+    run(engine, 1);
+    EXPECT_EQ(item.transform().localScale(), glm::vec3(2)) << "by the middle";
+    strip.anchoredPosition = {300, 0};
+    run(engine, 1);
+    EXPECT_EQ(finder.distance, 310);
+    EXPECT_EQ(item.transform().localScale(), glm::vec3(1)) << "scrolled aside";
 }
 
 TEST(DistanceFinder, ArmsTheSlideOnlyForTheStoredLevel) {

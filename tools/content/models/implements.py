@@ -173,6 +173,20 @@ MESHES = {"Plough": plough_mesh, "Seeder": seeder_mesh, "Sprayer": sprayer_mesh,
           "HeaderReel": reel_mesh}
 
 
+def work_effects(kind, lift):
+    """What flies while the implement is lowered, its first children (BtnsController switches them):
+    dust behind a plough's bodies, chaff behind a header, mist under each of a sprayer's eight
+    nozzles; a seed drill shows none. Placeholders until they are particles."""
+    if kind == "Sprayer":
+        return [mesh("Sphere", "Spray", "Mist%d" % i, (-2.8 + i * 0.8, lift + 0.35, -0.62), (0.35, 0.6, 0.35),
+                     active=False) for i in range(8)]
+    if kind in ("Plough", "Harvester"):
+        stuff = "Dust" if kind == "Plough" else "Straw"
+        return [mesh("Sphere", stuff, "%s%d" % (stuff, i), (-1.2 + i * 1.2, lift + 0.5, -0.9), (0.7, 0.5, 0.7),
+                     active=False) for i in range(3)]
+    return []
+
+
 def implement(kind, tag, v, lift):
     """One implement on the tractor: its tagged trigger sweeps the patches it passes over. The
     header works ahead of the tractor; the others are carried behind it. `lift` raises the looks
@@ -192,15 +206,4 @@ def implement(kind, tag, v, lift):
     # patches' triggers.
     return obj(kind, [comp("Rigidbody", isKinematic=True, useGravity=False, mass=200),
                       comp("BoxCollider", isTrigger=True, size=[3.2, 1.0, 1.4], center=[0, 0.5, 0])],
-               look, tag=tag, active=False, position=[0, 0, z])
-
-
-def work_effects(v):
-    """The dust that flies while the implement is lowered (BtnsController's effects, children 0-2)."""
-    b = TRACTOR_BUILD[v]
-    z = -b["length"] * 0.5 - 2.2
-    puffs = [mesh("Sphere", "Dust", "Dust%d" % i, (-1.2 + i * 1.2, 0.5, z), (0.7, 0.5, 0.7), active=False)
-             for i in range(3)]
-    # The marker trigger sits on the cab roof, out of reach of the patches.
-    return obj("WorkEffects", [comp("BoxCollider", isTrigger=True, size=[0.2, 0.2, 0.2], center=[0, 3.5, 0])],
-               puffs, tag="Plougher")
+               work_effects(kind, lift) + look, tag=tag, active=False, position=[0, 0, z])

@@ -11,13 +11,14 @@ ROAD_TOP = 0.01  # metres above the ground: the road's solid top, just under its
 
 def road_segments(points):
     """A thin box under each stretch of the road, tarmac and verges, so that cargo falling on the road
-    meets the road (its LevelFail) and not the ground beneath."""
+    meets the road (its LevelFail) and not the ground beneath. Each is named "Cube", the name traffic
+    does not stop for: cars cross the road."""
     width = road.WIDTH + 2 * road.VERGE
     segments = []
-    for i, ((ax, az), (bx, bz)) in enumerate(zip(points, points[1:])):
+    for (ax, az), (bx, bz) in zip(points, points[1:]):
         length = math.hypot(bx - ax, bz - az)
         heading = math.degrees(math.atan2(bx - ax, bz - az))
-        segments.append(obj("Segment%d" % i, [comp("BoxCollider", size=[width, 0.04, length], center=[0, ROAD_TOP - 0.02, 0])],
+        segments.append(obj("Cube", [comp("BoxCollider", size=[width, 0.04, length], center=[0, ROAD_TOP - 0.02, 0])],
                             position=[(ax + bx) / 2, 0, (az + bz) / 2], rotation=[0, heading, 0]))
     return segments
 

@@ -5,7 +5,7 @@ from ..facts import SUSPENSION, TRACTOR_BUILD, IMPLEMENTS
 from ..helpers import comp, mesh, obj, ref, sound
 from . import chassis, tractor_look
 from .haulage import trailer
-from .implements import implement, work_effects
+from .implements import implement
 
 
 def tractor_model(v):
@@ -42,7 +42,7 @@ def tractor_prefab(v):
          "overrides": {"Tyre" + name: {"id": "tyre" + name} for name, *_ in tractor_look.wheel_places(v)}},
         # 2: the wheels the vehicle rides on
         chassis.tractor_wheels(v),
-        # 3: the implements, one of which a field level shows
+        # 3: the implements, one of which a field level shows, each with its work effects first
         obj("Implements", children=[implement(k, t, v, MODEL_LIFT) for k, t in IMPLEMENTS]),
         # 4, 5, 6: drawbar, trailer, chains; shown by the hitch
         mesh("Cube", "Steel", "Drawbar", (0, chassis.TRAILER_EYE[1] - 0.1, -L * 0.5 - chassis.DRAWBAR / 2),
@@ -50,9 +50,7 @@ def tractor_prefab(v):
         trailer(v),
         obj("Chains", children=[mesh("Cylinder", "Steel", "Chain%d" % s, (s * 0.3, 0.8, -L * 0.5 - 0.8),
                                      (0.04, 0.6, 0.04), rotation=(90, 0, 0)) for s in (-1, 1)], active=False),
-        # 7: the implement's work effects (BtnsController)
-        work_effects(v),
-        # 8: the hitch sensor at the front linkage
+        # 7: the hitch sensor at the front linkage
         obj("HitchSensor", [comp("Rigidbody", isKinematic=True, useGravity=False, mass=10),
                             comp("BoxCollider", isTrigger=True, size=[1.6, 1.2, 0.8], center=[0, 0.8, 0]),
                             comp("TrailerAttachScr")], position=[0, 0, L * 0.5 + 0.3]),

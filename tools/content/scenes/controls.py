@@ -1,8 +1,29 @@
 """The driving controls of the HUD: the touch buttons and the steering wheel (the vehicle package's
 two schemes), the implement, the handbrake, the gear switch, the control switch, reset, horn and
 the speedometer."""
-from ..facts import VEHICLES
+from ..facts import IMPLEMENTS, VEHICLES
 from ..helpers import bind, button, comp, image, label, obj, rect, ref
+
+
+IMPLEMENT_SETS = "/HUD/Driving/Implements"
+
+
+def implement_buttons(kind):
+    """Lower and Raise for one kind of implement, switching that implement's own work effects. Hidden
+    until a level of that kind reveals them (its props' Clambtn), so a hauling level shows none."""
+    path = "%s/%s" % (IMPLEMENT_SETS, kind)
+    toggle = [bind(path, "BtnsController", "MachineUpDown")]
+    return obj(kind, [rect(stretch=True), comp(
+        "BtnsController", btnUp=ref(path + "/ImplementUp"), btnDown=ref(path + "/ImplementDown"), machineDownStatus=False,
+        machines=[ref("/Vehicles/Tractor%d/Implements/%s" % (v, kind)) for v in range(VEHICLES)])], [
+        button("ImplementDown", "Lower", toggle, anchor=(1, 0.5), pos=(-110, -10), size=(160, 70)),
+        button("ImplementUp", "Raise", toggle, anchor=(1, 0.5), pos=(-110, -10), size=(160, 70), active=False),
+    ], active=False)
+
+
+def implement_keys():
+    """Every implement button, for the Q key (it presses the one shown)."""
+    return [ref("%s/%s/%s" % (IMPLEMENT_SETS, kind, b)) for kind, _ in IMPLEMENTS for b in ("ImplementDown", "ImplementUp")]
 
 
 def speedometer():
@@ -18,32 +39,35 @@ def driving_controls():
     drive = "/HUD/Driving"
     # Actions of the on-screen driving buttons: 0 throttle, 1 reverse/brake, 2 left, 3 right.
     pedal = lambda action: [comp("DriveButton", action=action)]
+
+    def held_sound(path, source):
+        """A button that sounds while held: down plays, up stops."""
+        return dict(down=[bind(path, "Sound", "OnPressed")], up=[bind(path, "Sound", "OnReleased")],
+                    extra=[comp("Sound", obj=ref(source))])
+
+    def throttle(scheme):
+        # Each scheme's pedal sounds the engine (the keys hold it too: KeyboardShortcuts.throttle).
+        sounding = held_sound(drive + "/%s/Throttle" % scheme, "/EngineSound")
+        sounding["extra"] += pedal(0)
+        return button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160), **sounding)
+
     touch = obj("TouchControls", [rect(stretch=True)], [
         button("Left", "<", [], anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
         button("Right", ">", [], anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
-        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160),
-               down=[bind(drive + "/TouchControls/Throttle", "Sound", "OnPressed")],
-               up=[bind(drive + "/TouchControls/Throttle", "Sound", "OnReleased")],
-               extra=[comp("Sound", obj=ref("/EngineSound"))] + pedal(0)),
+        throttle("TouchControls"),
         button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ])
     wheel = obj("WheelControls", [rect(stretch=True)], [
         image("SteeringWheel", "Steering", anchor=(0, 0), pos=(180, 160), size=(240, 240),
               extra=[comp("Dial", maxAngle=270, returnSpeed=540), comp("SteeringWheel")]),
-        button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160), extra=pedal(0)),
+        throttle("WheelControls"),
         button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ], active=False)
     driving = obj("Driving", [rect(stretch=True),
                               comp("DrivingControls", schemes=[ref(drive + "/TouchControls"), None,
-                                                               ref(drive + "/WheelControls"), None]),
-                              comp("BtnsController", btnUp=ref(drive + "/ImplementUp"),
-                                   btnDown=ref(drive + "/ImplementDown"), machineDownStatus=False,
-                                   machines=[ref("/Vehicles/Tractor%d/WorkEffects" % v) for v in range(VEHICLES)])], [
+                                                               ref(drive + "/WheelControls"), None])], [
         touch, wheel,
-        button("ImplementDown", "Lower", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
-               pos=(-110, -10), size=(160, 70)),
-        button("ImplementUp", "Raise", [bind(drive, "BtnsController", "MachineUpDown")], anchor=(1, 0.5),
-               pos=(-110, -10), size=(160, 70), active=False),
+        obj("Implements", [rect(stretch=True)], [implement_buttons(kind) for kind, _ in IMPLEMENTS]),
         button("Handbrake", "P", [], anchor=(1, 0), pos=(-400, 90), size=(90, 90),
                down=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_down")],
                up=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_up")], extra=[comp("HANDBREAK")]),
@@ -61,7 +85,7 @@ def driving_controls():
         button("ResetButton", "Reset", [bind("/Vehicles/Tractor%d" % v, "forReSpawn", "resetPos") for v in
                                         range(VEHICLES)], anchor=(0, 1), pos=(450, -60), size=(120, 70), active=False),
         obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
-            [button("Honk", "Honk", [], size=(90, 90), active=False)]),
+            [button("Honk", "Honk", [], size=(90, 90), active=False, **held_sound(drive + "/Horn/Honk", "/HornSound"))]),
         speedometer(),
     ], active=False)
     return driving

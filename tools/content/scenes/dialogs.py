@@ -1,6 +1,7 @@
 """The gameplay scene's dialogs: objective, pause, settings, success, failure, rating, loading."""
 from ..helpers import bar, bind, button, comp, image, label, obj, rect
 from .rewards import ask_for_advert
+from .volumes import volume_rows
 
 UI = "@ui"
 
@@ -24,16 +25,18 @@ def objective():
 
 
 def pause_dialog():
-    return image("PauseDialog", "Panel", size=(760, 520), active=False, children=[
+    # The big banner shows while the game is paused, and goes with the dialog.
+    return image("PauseDialog", "Panel", size=(760, 520), active=False,
+                 extra=[comp("BigBannerAd", position="bottom", style="bigbanner")], children=[
         label("Heading", "Paused", pos=(0, 200), size=(600, 60), font=44),
         button("Resume", "Resume", u("Btn_Resume"), pos=(0, 90)),
         button("Settings", "Settings", u("Btn_Settings"), pos=(0, -10))] + exits())
 
 
 def settings_dialog():
-    return image("SettingsDialog", "Panel", size=(600, 320), active=False, children=[
-        label("Heading", "Settings", pos=(0, 110), size=(500, 60), font=40),
-        button("Back", "Back", u("Settings_Back"), pos=(0, -100))])
+    return image("SettingsDialog", "Panel", size=(700, 360), active=False, children=[
+        label("Heading", "Settings", pos=(0, 130), size=(500, 60), font=40)] + volume_rows("/HUD/SettingsDialog") + [
+        button("Back", "Back", u("Settings_Back"), pos=(0, -120))])
 
 
 def success_dialog():

@@ -5,6 +5,11 @@ from ..models import farmer
 from ..levels import environment, level_group, level_props, objective
 from .hud import hud
 from .rewards import scene_relay
+from .volumes import volumes
+
+
+def marker(colour):
+    return comp("DrawGimzo", size=0.5, colors=colour)
 
 
 def gameplay_scene():
@@ -50,13 +55,14 @@ def gameplay_scene():
             obj("Environments", children=[environment(L) for L in L_]),
             obj("LevelProps", children=[level_props(L) for L in L_]),
             extras,
-            obj("VehicleStarts", children=[obj("Start%d" % L, position=list(START)) for L in L_]),
-            obj("FarmerStarts", children=[obj("FarmerStart%d" % L, position=list(FARMER_START), rotation=[0, 35, 0])
-                                          for L in L_]),
+            # The start points and the respawn marker show in the debug overlay (F3).
+            obj("VehicleStarts", children=[obj("Start%d" % L, [marker("#30d040")], position=list(START)) for L in L_]),
+            obj("FarmerStarts", children=[obj("FarmerStart%d" % L, [marker("#f0c020")], position=list(FARMER_START),
+                                              rotation=[0, 35, 0]) for L in L_]),
             obj("Vehicles", children=[{"prefab": "Tractor%d" % v, "name": "Tractor%d" % v, "active": False,
                                        "position": list(START)} for v in range(VEHICLES)]),
             vehicle_props,
-            obj("RespawnMarker", position=list(START)),
+            obj("RespawnMarker", [marker("#e03030")], position=list(START)),
             {"prefab": "Farmer", "name": "Farmer", "components": [
                 comp("Rigidbody", isKinematic=True), comp("CapsuleCollider", radius=0.35, height=1.8, center=[0, 0.9, 0]),
                 comp("FarmerController", onStand=[bind("/Farmer", "movingControl", "idle")],
@@ -93,8 +99,10 @@ def gameplay_scene():
             sound("Door_Open", "Door"),
             sound("Foot_Steps", "Footstep"),
             sound("EngineSound", "Engine", loop=True),
+            sound("HornSound", "Horn", loop=True),
             obj("AudioSource", [comp("AudioSource", clip="LevelMusic", loop=True, playOnAwake=True)]),
             obj("Listener", [comp("AudioListener")]),
+            volumes("/HUD/SettingsDialog"),
             hud(),
         ]}
 

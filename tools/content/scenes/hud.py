@@ -3,7 +3,7 @@ box and the dialogs."""
 from ..facts import VEHICLES
 from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
 from . import dialogs
-from .controls import driving_controls
+from .controls import driving_controls, implement_keys
 from .dialogs import u
 
 
@@ -33,13 +33,15 @@ def minimap():
 def hud():
     return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720]),
                        comp("KeyboardShortcuts", door=[ref("/HUD/DoorButton")],
-                            implement=[ref("/HUD/Driving/ImplementDown"), ref("/HUD/Driving/ImplementUp")],
-                            reset=[ref("/HUD/Driving/ResetButton")])], [
+                            implement=implement_keys(), reset=[ref("/HUD/Driving/ResetButton")],
+                            throttle=[ref("/HUD/Driving/%s/Throttle" % s) for s in ("TouchControls", "WheelControls")])], [
         label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30),
+        # Held, they walk the farmer (actions: 0 forward, 2 turn left, 3 turn right).
         obj("FootControls", [rect(stretch=True)], [
-            button("WalkUp", "^", [], anchor=(0, 0), pos=(180, 220), size=(100, 100)),
-            button("WalkLeft", "<", [], anchor=(0, 0), pos=(70, 110), size=(100, 100)),
-            button("WalkRight", ">", [], anchor=(0, 0), pos=(290, 110), size=(100, 100))]),
+            button("WalkUp", "^", [], anchor=(0, 0), pos=(180, 220), size=(100, 100), extra=[comp("WalkButton", action=0)]),
+            button("WalkLeft", "<", [], anchor=(0, 0), pos=(70, 110), size=(100, 100), extra=[comp("WalkButton", action=2)]),
+            button("WalkRight", ">", [], anchor=(0, 0), pos=(290, 110), size=(100, 100),
+                   extra=[comp("WalkButton", action=3)])]),
         image("Flash", None, stretch=True, color="#ffffff00"),
         image("FadeScreen", None, stretch=True, color="#000000",
               extra=[comp("Animator", clip="Fade", enabled=False), comp("FadeImage", animator=ref("/HUD/FadeScreen"))]),

@@ -1,6 +1,7 @@
 """The main menu, its settings panel with the Controls panel, and the quit question."""
-from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
+from ..helpers import bind, button, comp, image, label, obj, rect, ref
 from .paths import CONTROLS as cp, GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
+from .volumes import volume_rows
 
 # One row a control the player can rebind; the game fills in the names and keys.
 CONTROL_ROWS = 7
@@ -11,24 +12,14 @@ def main_menu():
     main_menu = obj("MainMenu", [rect(stretch=True), comp("Main_Menu", SelectionPanel=ref(g), quitPanel=ref("/Menu/Quit"),
                                                           settingsPanel=ref("/Menu/SettingsPanel"),
                                                           TotalEarning=ref(mm + "/TotalEarning"),
-                                                          soundB=ref(mm + "/SoundBar"), musicB=ref(mm + "/MusicBar"))], [
+                                                          soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar"))], [
         label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
-        bar("SoundBar", anchor=(0, 0), pos=(210, 130), size=(200, 20)),
-        bar("MusicBar", anchor=(0, 0), pos=(210, 70), size=(200, 20)),
         mmb("Play", "Play", "Play", (0, 40), size=(300, 110)),
         mmb("More", "More games", "More", (-260, -120)),
         mmb("Privacy", "Privacy", "Privacy", (0, -120)),
         mmb("RateUs", "Rate us", "RateUs", (260, -120)),
         mmb("Exit", "Quit", "Exit", (0, -220)),
         mmb("Settings", "Settings", "Settings", (120, -130), anchor=(0, 1), size=(160, 70)),
-        mmb("SoundUp", "+", "IncSound", (350, 130), anchor=(0, 0), size=(50, 50)),
-        mmb("SoundDown", "-", "DecSound", (70, 130), anchor=(0, 0), size=(50, 50)),
-        mmb("MusicUp", "+", "IncMusic", (350, 70), anchor=(0, 0), size=(50, 50)),
-        mmb("MusicDown", "-", "DecMusic", (70, 70), anchor=(0, 0), size=(50, 50)),
-        obj("MusicSlider", [rect(size=(200, 20), pos=(0, -300)),
-                            comp("Slider", onValueChanged=[bind(mm, "Main_Menu", "Set_Music_Volume")])], active=False),
-        obj("SoundSlider", [rect(size=(200, 20), pos=(0, -330)),
-                            comp("Slider", onValueChanged=[bind(mm, "Main_Menu", "Set_Sound_Volume")])], active=False),
         button("Share", "Share", [bind(mm + "/Share", "ShareApp", "shareText")], anchor=(1, 1), pos=(-120, -170),
                size=(160, 70),
                extra=[comp("ShareApp")]),
@@ -37,8 +28,6 @@ def main_menu():
                extra=[comp("IconPromotions", time_to_change=3, icon_sprite=ref(mm + "/Promo"), icons=["Star", "Coin"],
                            urls=["https://furrowline.example/more/harvest", "https://furrowline.example/more/orchard"])]),
         button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-500, -120)),  # in the row
-        label("SoundCaption", "Sound", anchor=(0, 0), pos=(450, 130), size=(120, 40), font=24),
-        label("MusicCaption", "Music", anchor=(0, 0), pos=(450, 70), size=(120, 40), font=24),
         # The game's name is the main menu's own: the other panels have their headings there.
         label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -60), size=(700, 100), font=64, color="#f8e080"),
     ], active=False)
@@ -46,25 +35,16 @@ def main_menu():
 
 
 def settings_panel():
-    settings = image("SettingsPanel", "Panel", size=(700, 420), active=False,
-                     extra=[comp("Sensitivity", soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar")),
-                            comp("Settings", Slider_Music=ref(sp + "/MusicSlider"), Slider_Sound=ref(sp + "/SoundSlider"))],
-                     children=[
-                         label("Heading", "Settings", pos=(0, 160), font=40),
-                         label("SoundLabel", "Sound", pos=(-220, 60), size=(160, 40), font=26),
-                         bar("SoundBar", pos=(20, 60)),
-                         label("MusicLabel", "Music", pos=(-220, -20), size=(160, 40), font=26),
-                         bar("MusicBar", pos=(20, -20)),
-                         button("SoundUp", "+", [bind(sp, "Sensitivity", "IncSound")], pos=(230, 60), size=(60, 60)),
-                         button("SoundDown", "-", [bind(sp, "Sensitivity", "DecSound")], pos=(-130, 60), size=(60, 60)),
-                         button("MusicUp", "+", [bind(sp, "Sensitivity", "IncMusic")], pos=(230, -20), size=(60, 60)),
-                         button("MusicDown", "-", [bind(sp, "Sensitivity", "DecMusic")], pos=(-130, -20), size=(60, 60)),
-                         obj("MusicSlider", [rect(size=(300, 20), pos=(20, -80)),
-                                             comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Music_Volume")])]),
-                         obj("SoundSlider", [rect(size=(300, 20), pos=(20, -110)),
-                                             comp("Slider", onValueChanged=[bind(sp, "Settings", "Set_Sound_Volume")])]),
-                         button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -170)),
-                         button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -170)),
+    # Clear of the main menu's Quit below it. The bars are the main menu's too, and a drag along one
+    # moves it as the steps do.
+    drags = {v: [(sp, "Settings", "Set_%s_Volume" % v), (mm, "Main_Menu", "Set_%s_Volume" % v)] for v in ("Sound", "Music")}
+    settings = image("SettingsPanel", "Panel", size=(700, 400), pos=(0, 30), active=False,
+                     extra=[comp("Settings", Slider_Music=ref(sp + "/MusicBar"), Slider_Sound=ref(sp + "/SoundBar")),
+                            # An interstitial as the panel opens: the main menu's other ways on ask for theirs.
+                            comp("AdsIntersitial")],
+                     children=[label("Heading", "Settings", pos=(0, 150), font=40)] + volume_rows(sp, drags) + [
+                         button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -130)),
+                         button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -130)),
                      ])
     return settings
 

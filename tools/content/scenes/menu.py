@@ -5,8 +5,9 @@ from .garage import garage_panel
 from .menu_farm import farm, showroom
 from .main_menu import controls_panel, main_menu, quit_panel, settings_panel
 from .missions import missions_panel
-from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
+from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms, SETTINGS as sp
 from .rewards import scene_relay, shortage_popup
+from .volumes import volumes
 
 
 def menu_scene():
@@ -31,6 +32,7 @@ def menu_scene():
         obj("Music", [comp("AudioSource", clip="MenuMusic", playOnAwake=False), comp("AudioPause", is_music=True)],
             active=False),
         obj("Listener", [comp("AudioListener")]),
+        volumes(sp),
         obj("Rewards", [comp("RewardManager", coinText=ref("/Menu/Coins")), comp("IdSetter"), scene_relay(),
                         comp("CoinManager", Total_Earning=ref("/Menu/FreeCoins"))]),
         farm(),

@@ -22,6 +22,15 @@ def level_button():
     ])
 
 
+def strip_zoom(L):
+    """The level in the strip's middle at its full size, its neighbours a little smaller and the rest
+    smaller still, and those scrolled out of sight shrink away. (An item exactly in the middle keeps
+    the scale it has, so the middle band's is the items' own.)"""
+    return comp("DistanceFinder", level_no=L, centre=ref("/Menu/Missions/Strip/Centre"),
+                max1=LEVEL_STEP / 2, max2=LEVEL_STEP * 1.5, max3=STRIP_WIDTH / 2 + LEVEL_STEP / 2,
+                zoomValue1=[1, 1, 1], zoomValue2=[0.9, 0.9, 1], zoomValue3=[0.8, 0.8, 1], speed=8)
+
+
 def missions_panel():
     content = "/Menu/Missions/Strip/Content"
     over_strip = comp("Canvas", referenceResolution=[1280, 720], sortingOrder=1)
@@ -78,6 +87,8 @@ def missions_panel():
             # Where the content goes to show level L in the middle of the strip (the strip keeps it in reach).
             obj("Marks", children=[obj("P%d" % L, position=[STRIP_WIDTH / 2 - LEVEL_STEP * (L + 0.5), 0, 0])
                                    for L in range(LEVELS)]),
+            # What the level buttons measure their distance to.
+            obj("Centre", [rect(size=(0, 0))]),
         ]),
         button("PlayBtn", "Play", [bind(ms, "MissionSelection", "Play")], anchor=(1, 0), pos=(-160, 70),
                active=False),
@@ -101,5 +112,5 @@ def missions_panel():
         b["overrides"] = {"": {"RectTransform.anchorMin": [0, 0.5], "RectTransform.anchorMax": [0, 0.5],
                                "RectTransform.anchoredPosition": [LEVEL_STEP * (L + 0.5), 0]},
                           "Name": {"Text.text": "Level %d" % (L + 1)}, "Label": {"Text.text": str(L + 1)}}
-        b["components"] = [comp("Button", onClick=[bind(ms, "MissionSelection", "LevelSelected", L)])]
+        b["components"] = [comp("Button", onClick=[bind(ms, "MissionSelection", "LevelSelected", L)]), strip_zoom(L)]
     return missions
