@@ -94,7 +94,7 @@ float ChaseCamera::groundBelow(const eng::GameObject& t, const glm::vec3& at) co
     return hit ? hit->point.y : -1e9f;
 }
 
-glm::vec3 ChaseCamera::clear(const eng::GameObject& t, const glm::vec3& from, glm::vec3 want) const {
+glm::vec3 ChaseCamera::clear(const eng::GameObject& t, const glm::vec3& from, glm::vec3 want, float nearest) const {
     const eng::PhysicsWorld& world = engine().physics();
     for (float rise = 0; rise <= kMostRise; rise += 1.5f) {
         const glm::vec3 up = want + glm::vec3(0, rise, 0);
@@ -106,7 +106,7 @@ glm::vec3 ChaseCamera::clear(const eng::GameObject& t, const glm::vec3& from, gl
     glm::vec3 flat = want - from;
     flat.y = 0;
     const float most = glm::length(flat);
-    const float keep = std::max(minDistance, hit->distance - 0.3f);
+    const float keep = std::max(nearest, hit->distance - 0.3f);
     return most > keep ? from + (want - from) * (keep / most) : want;
 }
 
@@ -122,7 +122,9 @@ void ChaseCamera::onUpdate() {
     heading.y = 0;
     heading = glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
     const float reach = towed(*t, heading);
-    const float distance = std::max(thirdPersonDistance + reach * 0.8f, minDistance);
+    // Never nearer than the minimum, and never among what the vehicle tows.
+    const float nearest = minDistance + reach;
+    const float distance = std::max(thirdPersonDistance + reach * 0.8f, nearest);
     const glm::vec3 place = at - heading * distance + glm::vec3(0, thirdPersonHeight + reach * 0.25f, 0);
 
     eng::Transform& cam = transform();
@@ -133,11 +135,11 @@ void ChaseCamera::onUpdate() {
     // Never nearer than the minimum, along the ground (reversing drives at the camera).
     glm::vec3 away = p - at;
     away.y = 0;
-    if (glm::length(away) < minDistance)
-        p = glm::vec3(at.x, p.y, at.z) + (glm::length(away) > 1e-3f ? glm::normalize(away) : -heading) * minDistance;
+    if (glm::length(away) < nearest)
+        p = glm::vec3(at.x, p.y, at.z) + (glm::length(away) > 1e-3f ? glm::normalize(away) : -heading) * nearest;
 
     const glm::vec3 look = at + glm::vec3(0, kLookHeight, 0);
-    p = clear(*t, look, p);
+    p = clear(*t, look, p, nearest);
     p.y = std::max(p.y, groundBelow(*t, p) + kAboveGround);
     cam.setPosition(p);
     cam.lookAt(look);

@@ -5,9 +5,9 @@
 //
 // It eases after the vehicle's position and heading (not its pitch or roll, so bumps do not shake
 // it) in real time, so it still settles while a dialog has stopped the game's time. It never comes
-// nearer the vehicle than its minimum distance, never sinks into the ground, rises over what stands
-// between it and the vehicle before it closes in, and starts right behind the vehicle when enabled
-// or when the vehicle jumps (put back at a checkpoint).
+// nearer the vehicle than its minimum distance (counted beyond what the vehicle tows), never sinks
+// into the ground, rises over what stands between it and the vehicle before it closes in, and
+// starts right behind the vehicle when enabled or when the vehicle jumps (put back at a checkpoint).
 
 #include <functional>
 #include <vector>
@@ -46,9 +46,9 @@ private:
     // How far behind the vehicle's origin what it tows reaches, metres.
     float towed(const eng::GameObject& t, const glm::vec3& heading);
     void gatherTowed(const eng::GameObject& o);
-    // The place `want` moved up, or in towards `from`, until nothing of the world but the vehicle
-    // lies between.
-    glm::vec3 clear(const eng::GameObject& t, const glm::vec3& from, glm::vec3 want) const;
+    // The place `want` moved up, or in towards `from` but no nearer than `nearest`, until nothing
+    // of the world but the vehicle lies between.
+    glm::vec3 clear(const eng::GameObject& t, const glm::vec3& from, glm::vec3 want, float nearest) const;
     float groundBelow(const eng::GameObject& t, const glm::vec3& at) const;
 
     size_t listSlot_ = 0;
