@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/fault.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,7 @@ using eng::GameObject;
 constexpr float kCruise = 6;      // m/s on the road
 constexpr float kFieldSpeed = 4;  // m/s while working a field
 constexpr float kReach = 3;       // metres from a waypoint that count as there
+constexpr size_t kTrailerChild = 5;  // the tractor's own trailer, shown once hitched
 
 // Unhitched: parked without the trailer a hauling level is about, which is no win for the bot.
 enum class Outcome { Won, Failed, TimedOut, Unhitched };
@@ -43,10 +45,34 @@ const char* outcomeName(Outcome o) {
     return "?";
 }
 
+// A scene without what the bot plays with (a fixture, an edited scene) is refused by name: the bot
+// cannot play it, and it would otherwise meet a missing object as a null or an index past an end.
+[[noreturn]] void cannotPlay(const std::string& what) { throw eng::Fatal("autoplay: " + what); }
+
 GameObject& need(eng::Engine& engine, std::string_view path) {
     GameObject* o = objectAt(engine, path);
-    if (!o) throw std::runtime_error(fmt::format("autoplay: the scene has no {}", path));
+    if (!o) cannotPlay(fmt::format("the scene has no {}", path));
     return *o;
+}
+
+// Everything the bot reaches for in level L with tractor V, checked before it starts.
+GameObject& checkPlayable(eng::Engine& engine, int L, int vehicle) {
+    const UIScript* ui = UIScript::instance.get();
+    if (!ui) cannotPlay("the scene has no UIScript");
+    if (!ui->dia_success || !ui->lvlFail) cannotPlay("UIScript has no success or failure dialog");
+    if (static_cast<size_t>(vehicle) >= ui->tractorArr.size() || !ui->tractorArr[static_cast<size_t>(vehicle)])
+        cannotPlay(fmt::format("UIScript.tractorArr has no tractor {} (it holds {})", vehicle, ui->tractorArr.size()));
+    for (const char* path : {"/Farmer", "/DoorTrigger"}) need(engine, path);
+    for (const char* path : {"/HUD/DoorButton", "/HUD/Objective/BtnOkay"})
+        if (!need(engine, path).getComponent<eng::Button>()) cannotPlay(fmt::format("{} is no button", path));
+    const std::string level = fmt::format("/Levels/Level{}", L);
+    const GameObject* route = need(engine, level).findChild("Route");
+    if (!route || route->childCount() == 0) cannotPlay(fmt::format("{} has no Route with checkpoints", level));
+    GameObject& tractor = *ui->tractorArr[static_cast<size_t>(vehicle)].get();
+    if (objectAt(engine, level + "/Field/Manager")) need(engine, "/HUD/Driving/Implements");
+    if (need(engine, level).findChild("LooseTrailer") && tractor.childCount() <= kTrailerChild)
+        cannotPlay(fmt::format("{} has no hitched trailer (child {})", tractor.path(), kTrailerChild));
+    return tractor;
 }
 
 // Signed angle in degrees from the heading `forward` to the direction `to`, right positive.
@@ -67,16 +93,16 @@ public:
     Outcome play() {
         const double start = engine_.time().unscaledTime;
         level_ = General::CurrentLevel;  // the success dialog moves it on
+        GameObject& tractor = checkPlayable(engine_, level_, options_.vehicle);
+        tractor_ = &tractor;
         walkToTheDoor();
         confirmObjective();
-        GameObject& tractor = *UIScript::instance->tractorArr.at(static_cast<size_t>(options_.vehicle)).get();
-        tractor_ = &tractor;
         if (!lost()) followRoute();
         if (!over() && field()) workTheField();
         if (!over()) park();
         stop();
         seconds_ = static_cast<float>(engine_.time().unscaledTime - start);
-        if (won() && level().findChild("LooseTrailer") && !tractor.child(5).activeSelf()) return Outcome::Unhitched;
+        if (won() && level().findChild("LooseTrailer") && !tractor.child(kTrailerChild).activeSelf()) return Outcome::Unhitched;
         return won() ? Outcome::Won : lost() ? Outcome::Failed : Outcome::TimedOut;
     }
     float seconds() const { return seconds_; }
@@ -93,7 +119,7 @@ private:
 
     void press(std::string_view path) {
         auto* b = need(engine_, path).getComponent<eng::Button>();
-        if (!b || !b->press()) throw std::runtime_error(fmt::format("autoplay: {} could not be pressed", path));
+        if (!b || !b->press()) cannotPlay(fmt::format("{} could not be pressed", path));
     }
 
     // The Lower button of the level's implement, once it shows.
@@ -244,11 +270,12 @@ private:
 // The success dialog's Next button, as the player presses it, opens the level it unlocked.
 void pressNext(eng::Engine& engine) {
     auto* b = need(engine, "/HUD/SuccessDialog/Next").getComponent<eng::Button>();
-    if (!b || !b->press()) throw std::runtime_error("autoplay: the success dialog's Next could not be pressed");
+    if (!b || !b->press()) cannotPlay("the success dialog's Next could not be pressed");
 }
 
-void runUntilLoaded(Host& host, int loads) {
+void runUntilLoaded(Host& host, int level, int loads) {
     for (int i = 0; i < 600 && host.engine().sceneLoads() < static_cast<uint64_t>(loads); ++i) host.frame();
+    if (host.engine().sceneLoads() < static_cast<uint64_t>(loads)) cannotPlay(fmt::format("level {} did not load", level));
     host.frame();  // the new scene's first frame
 }
 
@@ -302,7 +329,7 @@ int runAutoplay(const AutoplayOptions& options, Host& host, std::ostream& out) {
             General::CurrentLevel = L;
             engine.loadScene("GamePlay");
         }
-        runUntilLoaded(host, static_cast<int>(loads) + 1);
+        runUntilLoaded(host, L, static_cast<int>(loads) + 1);
         Pilot pilot(host, options);
         const Outcome o = pilot.play();
         const forReSpawn* r = forReSpawn::instance.get();

@@ -26,9 +26,9 @@ using pkg::VehicleController;
 
 constexpr float kWalkingPace = 5 / 3.6f;  // m/s
 constexpr float kAtRest = 0.05f;          // m/s
-// Where the runs start on level 0: straight runs from the south, north up the open ground east of
-// the road and its trees; circles heading east in the open north of the fields, turning south.
-const glm::vec3 kStraightStart{50, 0.05f, -50};
+// Where the runs start on level 0: straight runs from the south, north up the open ground beyond
+// the eastern hedgerow; circles heading east in the open north of the fields, turning south.
+const glm::vec3 kStraightStart{68, 0.05f, -50};
 const glm::vec3 kCircleStart{0, 0.05f, 190};
 
 GameObject& need(eng::Engine& engine, const char* path) {

@@ -66,7 +66,8 @@ void registerFixtures(eng::Engine& engine, const std::filesystem::path& root,
 }  // namespace
 
 Host::Host(const HostOptions& options)
-    : store_(std::make_unique<eng::Store>(options.dataDir)),
+    : lock_(options.dataDir),
+      store_(std::make_unique<eng::Store>(options.dataDir)),
       controls_(options.configDir.empty() ? options.dataDir : options.configDir),
       capture_(std::make_shared<LogCapture>()),
       hashEvery_(options.hashEvery) {

@@ -10,6 +10,7 @@
 
 #include "app/controls_file.h"
 #include "engine/core/engine.h"
+#include "engine/store/folder_lock.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ class Host {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // Throws eng::Fatal when another game holds the data folder.
     explicit Host(const HostOptions& options);
     ~Host();
 
@@ -58,6 +60,7 @@ public:
 private:
     void syncControls();
 
+    eng::FolderLock lock_;  // taken before the store opens, let go after it closes
     std::unique_ptr<eng::Store> store_;
     eng::RecordingPlatform platform_;
     std::shared_ptr<const eng::AssetLibrary> assets_;

@@ -1,16 +1,20 @@
 // The furrowline executable: the command line, the headless game and the tools built on it.
 
-#include <fstream>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
-#include <sstream>
 
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
 #include "app/automation/script.h"
 #include "app/autoplay.h"
+#include "app/command_line.h"
 #include "app/content_dir.h"
 #include "app/demo_scene.h"
 #include "app/handling.h"
@@ -18,6 +22,9 @@
 #include "app/manual.h"
 #include "app/validate.h"
 #include "app/settings_file.h"
+#include "engine/core/fault.h"
+#include "engine/core/files.h"
+#include "engine/core/memory.h"
 #if FL_WINDOWED
 #include "app/display_settings.h"
 #include "app/pictures.h"
@@ -25,6 +32,16 @@
 #endif
 
 namespace {
+
+void keepAReserve() {
+    // One heap for all threads: under an address-space limit every thread's own arena would take
+    // 64 MiB of it before holding anything.
+    mallopt(M_ARENA_MAX, 1);
+    eng::memory::keepReserve(4 << 20);
+}
+
+// A script is a page of commands; anything far larger is no script.
+constexpr size_t kMaxScriptBytes = 4 << 20;
 
 // A run's own store folder, removed afterwards unless the caller named one.
 struct TempDir {
@@ -40,33 +57,29 @@ struct TempDir {
     }
 };
 
-// Where a script's pictures go, and the window's size for them.
-struct PictureOptions {
-    std::string dir;
-    std::optional<std::pair<int, int>> size;
-};
-
-int runScriptCommand(const std::string& file, const std::vector<std::string>& vars, const app::HostOptions& base,
-                     const PictureOptions& pictures) {
-    app::ScriptVars values;
-    for (const std::string& v : vars) {
-        const auto eq = v.find('=');
-        if (eq == std::string::npos || eq == 0) {
-            std::cerr << "--var " << v << ": expected NAME=VALUE\n";
-            return app::kScriptError;
+// Standard input, within the same bound as a file.
+eng::FileText readStandardInput() {
+    eng::FileText in;
+    char block[4096];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, stdin)) > 0;) {
+        in.text.append(block, n);
+        if (in.text.size() > kMaxScriptBytes) {
+            in.status = eng::FileText::Status::TooLarge;
+            in.error = "is over the limit of " + std::to_string(kMaxScriptBytes) + " bytes";
+            return in;
         }
-        values[v.substr(0, eq)] = v.substr(eq + 1);
     }
-    std::string text;
-    if (file == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::cerr << file << ": cannot be read\n";
-            return app::kScriptError;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+    in.status = std::ferror(stdin) ? eng::FileText::Status::Unreadable : eng::FileText::Status::Ok;
+    if (!in.ok()) in.error = "cannot be read";
+    return in;
+}
+
+int runScriptCommand(const app::CommandLine& line, const app::HostOptions& base) {
+    const std::string& file = line.scriptFile;
+    const eng::FileText script = file == "-" ? readStandardInput() : eng::readRegularFile(file, kMaxScriptBytes);
+    if (!script.ok()) {
+        app::printError("script " + file + ": " + script.error);
+        return app::kExitUsage;
     }
     std::optional<TempDir> temp;
     app::HostOptions options = base;
@@ -74,12 +87,17 @@ int runScriptCommand(const std::string& file, const std::vector<std::string>& va
     app::Host host(options);
     std::unique_ptr<app::PictureTaker> window;
 #if FL_WINDOWED
-    if (!pictures.dir.empty())
-        window = std::make_unique<app::PictureWindow>(host, pictures.dir, pictures.size.value_or(std::pair{1280, 720}));
+    if (!line.pictures.empty())
+        window = std::make_unique<app::PictureWindow>(host, line.pictures, app::parseSize(line.size).value_or(std::pair{1280, 720}));
 #else
-    if (!pictures.dir.empty()) throw std::runtime_error("this build has no window to take pictures in");
+    if (!line.pictures.empty()) throw std::runtime_error("this build has no window to take pictures in");
 #endif
-    return app::runScript(file == "-" ? "<stdin>" : file, text, host, std::cout, window.get(), values);
+    app::ScriptVars vars;
+    for (const std::string& v : line.scriptVars) {
+        const auto eq = v.find('=');  // checked as NAME=VALUE by the command line
+        vars[v.substr(0, eq)] = v.substr(eq + 1);
+    }
+    return app::runScript(file == "-" ? "<stdin>" : file, script.text, host, std::cout, window.get(), vars);
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -98,123 +116,73 @@ int runHeadless(const std::string& scene, int frames, const app::HostOptions& op
     return 0;
 }
 
+#if FL_WINDOWED
+// The desktop's software OpenGL driver crashes inside context creation when the address space is
+// short (below about 580 MB on a machine of 15 cores, more with more cores, as it starts a thread
+// for each): a window is refused before that, with room to spare.
+constexpr rlim_t kWindowAddressSpaceMb = 1024;
+
+void checkRoomForAWindow() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+    const rlim_t mb = limit.rlim_cur >> 20;
+    if (mb < kWindowAddressSpaceMb)
+        throw eng::Fatal("a window needs " + std::to_string(kWindowAddressSpaceMb) + " MB of address space and this run may have " +
+                         std::to_string(mb) + " MB (ulimit -v); --headless needs far less");
+}
+#endif
+
+int run(const app::CommandLine& line) {
+    app::HostOptions options = line.hostOptions();
+    if (*line.script) return runScriptCommand(line, options);
+    if (*line.validate) return app::runValidate(line.validateScenes, app::contentDir(options.contentDir), std::cout);
+    if (*line.autoplay) return app::runAutoplayCommand(line.autoLevel, line.autoVehicle, options, std::cout);
+    if (*line.handling) return app::runHandlingCommand(options, std::cout);
+    std::optional<TempDir> temp;
+#if FL_WINDOWED
+    app::WindowedOptions windowed = line.windowed;
+    // The bot's progress is no player's: it plays on a store of its own unless told otherwise.
+    if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
+#endif
+    if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
+    if (options.configDir.empty()) options.configDir = app::defaultConfigDir();
+#if FL_WINDOWED
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!line.headless && !display && line.screenshot.empty())
+        spdlog::warn("no display to open a window on; running headless");
+    if (!line.headless && (display || !line.screenshot.empty())) {
+        windowed.scene = line.scene;
+        if (line.fullscreen) windowed.mode = eng::WindowMode::Fullscreen;
+        if (line.borderless) windowed.mode = eng::WindowMode::Borderless;
+        if (line.inWindow) windowed.mode = eng::WindowMode::Windowed;
+        windowed.size = app::parseSize(line.size);
+        if (!line.screenshot.empty()) windowed.screenshot = line.screenshot;
+        checkRoomForAWindow();
+        return app::runWindowed(windowed, options);
+    }
+#endif
+    return runHeadless(line.scene, line.frames, options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Furrowline: a tractor farming and driving game"};
-    cli.set_version_flag("--version", "furrowline " FL_VERSION);
-    bool manual = false;
-    cli.add_flag("--manual", manual, "Print the manual page (roff) and quit");
-    bool headless = false;
-    bool verbose = false;
-    int frames = 600;
-    int hashEvery = 0;
-    std::string scene = "Splash";  // the game starts where a player starts it
-    std::string dataDir;
-    std::string fixtures;
-    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
-    cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
-    cli.add_option("--scene", scene, "Scene to start in");
-    cli.add_option("--hash-every", hashEvery, "Headless, scripts, autoplay: print the state digest every N frames")
-        ->check(CLI::PositiveNumber);
-    // An empty name (an unset variable in a caller's script) would be the player's own folder.
-    cli.add_option("--data-dir", dataDir, "Folder of the settings store")
-        ->check([](const std::string& s) { return s.empty() ? "an empty folder name; leave the option out for the default" : ""; });
-    std::string content;
-    cli.add_option("--content", content, "The game's content folder (else $FURROWLINE_CONTENT, else share/furrowline/content beside the executable's folder)")
-        ->type_name("DIR");
-    std::string configDir;
-    cli.add_option("--config-dir", configDir, "Folder of the settings files, display.json and controls.json (default: $XDG_CONFIG_HOME/furrowline)")
-        ->type_name("DIR");
-    cli.add_option("--fixtures", fixtures, "A folder laid out like content/ whose scenes stand in for the build's (tests)");
-    cli.add_flag("-v,--verbose", verbose, "Log the game's diagnostic lines");
-    bool noAnalytics = false;
-    cli.add_flag("--no-analytics", noAnalytics, "Write no analytics events to the data folder");
-#if FL_WINDOWED
-    app::WindowedOptions windowed;
-    std::string size, screenshot;
-    bool fullscreen = false, borderless = false, inWindow = false;
-    auto* full = cli.add_flag("--fullscreen", fullscreen, "Fullscreen, at --size or the saved resolution");
-    auto* border = cli.add_flag("--borderless", borderless, "A borderless window over the whole desktop");
-    cli.add_flag("--windowed", inWindow, "In a window")->excludes(full)->excludes(border);
-    full->excludes(border);
-    cli.add_option("--size", size, "Window size or fullscreen resolution, WxH (e.g. 1280x720)")
-        ->check([](const std::string& s) { return app::parseSize(s) ? "" : "expected WxH, e.g. 1280x720"; });
-    auto* shot = cli.add_option("--screenshot", screenshot, "Take one picture into FILE (PNG) and quit")->type_name("FILE")->excludes(headlessFlag);
-    cli.add_option("--after", windowed.after, "Seconds of the game's frames before the --screenshot")->needs(shot)->check(CLI::NonNegativeNumber);
-    auto* botLevel = cli.add_option("--autoplay", windowed.autoplay, "The autopilot plays level N in the window")
-                         ->type_name("N")->check(CLI::Range(0, 24))->excludes(headlessFlag);
-    cli.add_option("--vehicle", windowed.vehicle, "The autopilot's tractor, 0 to 3")->needs(botLevel)->check(CLI::Range(0, 3));
-#endif
-
-    auto* script = cli.add_subcommand("script", "Run an automation script headless");
-    std::string scriptFile;
-    script->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
-    std::vector<std::string> scriptVars;
-    script->add_option("--var", scriptVars, "NAME=VALUE: the value of $NAME in the script's lines")->type_name("NAME=VALUE");
-    PictureOptions pictures;
-    script->add_option("--pictures", pictures.dir, "Draw the script's pictures in a window (--size) and save them into DIR")
-        ->type_name("DIR");
-    script->fallthrough();  // --size and the like may follow the script's name
-
-    auto* validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
-    std::vector<std::string> validateScenes;
-    validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
-    validate->fallthrough();  // --content after the subcommand, as before it
-
-    auto* autoplay = cli.add_subcommand("autoplay", "Let the bot play levels headless and say which it won");
-    int autoLevel = -1, autoVehicle = 0;
-    bool autoAll = false;
-    auto* one = autoplay->add_option("--level", autoLevel, "The level to play, 0 to 24")->check(CLI::Range(0, 24));
-    autoplay->add_flag("--all", autoAll, "Every level, 0 to 24 (the default)")->excludes(one);
-    autoplay->add_option("--vehicle", autoVehicle, "The tractor, 0 to 3")->check(CLI::Range(0, 3));
-
-    auto* handling = cli.add_subcommand("handling", "Drive each tractor headless and print its handling table");
-
-    CLI11_PARSE(cli, argc, argv);
-    if (manual) {
-        std::cout << app::manualPage(cli, FL_VERSION);
-        return 0;
-    }
-    app::setUpLogging(verbose);
-    app::HostOptions options;
-    options.dataDir = dataDir;
-    options.verbose = verbose;
-    options.hashEvery = hashEvery;
-    options.fixtures = fixtures;
-    options.contentDir = content;
-    options.configDir = configDir;
-    options.analytics = !noAnalytics;
     try {
-#if FL_WINDOWED
-        pictures.size = app::parseSize(size);
-#endif
-        if (*script) return runScriptCommand(scriptFile, scriptVars, options, pictures);
-        if (*validate) return app::runValidate(validateScenes, app::contentDir(options.contentDir), std::cout);
-        if (*autoplay) return app::runAutoplayCommand(autoLevel, autoVehicle, options, std::cout);
-        if (*handling) return app::runHandlingCommand(options, std::cout);
-        std::optional<TempDir> temp;
-#if FL_WINDOWED
-        // The bot's progress is no player's: it plays on a store of its own unless told otherwise.
-        if (windowed.autoplay && options.dataDir.empty()) options.dataDir = temp.emplace().path;
-#endif
-        if (options.dataDir.empty()) options.dataDir = eng::Store::defaultDir();
-        if (options.configDir.empty()) options.configDir = app::defaultConfigDir();
-#if FL_WINDOWED
-        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-        if (!headless && !display && screenshot.empty())
-            spdlog::warn("no display to open a window on; running headless");
-        if (!headless && (display || !screenshot.empty())) {
-            windowed.scene = scene;
-            if (fullscreen) windowed.mode = eng::WindowMode::Fullscreen;
-            if (borderless) windowed.mode = eng::WindowMode::Borderless;
-            if (inWindow) windowed.mode = eng::WindowMode::Windowed;
-            windowed.size = app::parseSize(size);
-            if (!screenshot.empty()) windowed.screenshot = screenshot;
-            return app::runWindowed(windowed, options);
+        keepAReserve();
+        app::CommandLine line;
+        if (const auto code = app::parse(line, argc, argv)) return *code;
+        if (line.manual) {
+            std::cout << app::manualPage(line.cli, FL_VERSION);
+            return 0;
         }
-#endif
-        return runHeadless(scene, frames, options);
+        app::setUpLogging(line.verbose);
+        return run(line);
+    } catch (const eng::Fatal& e) {
+        app::printError(e.what());
+        return app::kExitCannotRun;
+    } catch (const std::bad_alloc&) {
+        app::printError("out of memory");
+        return app::kExitCannotRun;
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;

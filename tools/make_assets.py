@@ -13,6 +13,8 @@ import struct
 import wave
 import zlib
 
+import ui_art
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 
@@ -52,78 +54,18 @@ def gradient(top, bottom):
     return pixel
 
 
-def rounded(color, radius=10, border=(0, 0, 0), size=64, edge=3):
-    def pixel(x, y):
-        dx = max(radius - x, 0, x - (size - 1 - radius))
-        dy = max(radius - y, 0, y - (size - 1 - radius))
-        d = math.hypot(dx, dy)
-        if d > radius:
-            return (0, 0, 0, 0)
-        on_edge = d > radius - edge or min(x, y, size - 1 - x, size - 1 - y) < edge - 1
-        return (border if on_edge else color) + (255,)
-    return pixel
-
-
-def shape(inside, color):
-    def pixel(x, y):
-        u, v = (x - 31.5) / 32.0, (31.5 - y) / 32.0
-        return color + (255,) if inside(u, v) else (0, 0, 0, 0)
-    return pixel
-
-
-def heart(u, v):
-    v = v + 0.15
-    return (u * u + v * v - 0.45) ** 3 - u * u * v ** 3 < 0
-
-
-def star(u, v):
-    a = math.atan2(v, u)
-    r = math.hypot(u, v)
-    return r < 0.45 + 0.45 * (0.5 + 0.5 * math.cos(5 * (a - math.pi / 2))) ** 3
-
-
-def lock(u, v):
-    body = abs(u) < 0.5 and -0.8 < v < 0.1
-    shackle = 0.22 < math.hypot(u, v - 0.25) < 0.38 and v > 0.1
-    return (body and not (abs(u) < 0.08 and -0.5 < v < -0.15)) or shackle
-
-
-# Dialogs stretch the panel across most of the window and buttons to a few times their texture:
-# drawn large, their corners and borders stay smooth there and shrink cleanly on small labels.
-PANEL_SIZE = 512
-BUTTON_SIZE = 256
-SIZES = {"ui_panel": PANEL_SIZE, "ui_button": BUTTON_SIZE}
-
-TEXTURES = {
+TEXTURES = {name: pixel for name, pixel in ui_art.TEXTURES.items()}
+TEXTURES.update({
     "soil": noise_texture((107, 74, 43), 18, 1),
     "soil_worked": noise_texture((84, 56, 32), 14, 2, stripes=8, stripe_dark=0.25),
-    "soil_seeded": noise_texture((90, 70, 40), 14, 3, stripes=8, stripe_dark=0.15),
-    "wheat": noise_texture((214, 180, 80), 30, 4, stripes=16, stripe_dark=0.12),
-    "sunflower": noise_texture((60, 120, 40), 25, 5),
-    "corn": noise_texture((90, 150, 50), 25, 6, stripes=8, stripe_dark=0.2),
-    "rice": noise_texture((120, 170, 90), 20, 7),
-    "cotton": noise_texture((230, 230, 220), 18, 8),
     "grass": noise_texture((80, 140, 60), 22, 9),
-    "road": noise_texture((90, 90, 95), 12, 10),
     # a fine light grain that painted meshes (the road, verges) take their colours through
     "grain": noise_texture((235, 235, 235), 20, 12),
     "stubble": noise_texture((176, 150, 86), 34, 13, stripes=16, stripe_dark=0.28),
     "water": noise_texture((50, 100, 170), 25, 11, stripes=4, stripe_dark=0.1),
     "sky_day": gradient((90, 150, 235), (220, 235, 250)),
     "sky_night": gradient((8, 12, 35), (40, 50, 90)),
-    "ui_button": rounded((245, 190, 50), radius=40, border=(120, 70, 10), size=BUTTON_SIZE, edge=12),
-    "ui_panel": rounded((40, 60, 40), radius=40, border=(230, 210, 150), size=PANEL_SIZE, edge=7),
-    "ui_bar": rounded((120, 200, 60), radius=6, border=(30, 60, 20)),
-    "ui_heart": shape(heart, (220, 40, 50)),
-    "ui_star": shape(star, (255, 205, 40)),
-    "ui_lock": shape(lock, (70, 70, 80)),
-    "ui_glow": shape(lambda u, v: math.hypot(u, v) < 0.95, (255, 250, 170)),
-    "ui_coin": shape(lambda u, v: math.hypot(u, v) < 0.9, (250, 200, 30)),
-    "ui_arrow": shape(lambda u, v: (v < 0.9 - 1.6 * abs(u) and v > 0) or (abs(u) < 0.25 and -0.8 < v <= 0),
-                      (255, 255, 255)),
-    "ui_wheel": shape(lambda u, v: 0.6 < math.hypot(u, v) < 0.9 or abs(u) < 0.1 or abs(v) < 0.1,
-                      (230, 230, 230)),
-}
+})
 
 # The game's icon: a red tractor on a ploughed field under a summer sky, on a rounded tile. Drawn
 # in unit coordinates (x right, y down), each pixel the mean of a few samples so that small sizes
@@ -271,8 +213,8 @@ def main():
     os.makedirs(os.path.join(out, "textures"), exist_ok=True)
     os.makedirs(os.path.join(out, "audio"), exist_ok=True)
     for name, pixel in TEXTURES.items():
-        size = SIZES.get(name, 64)
-        write_png(os.path.join(out, "textures", name + ".png"), size, size, pixel)
+        width, height = getattr(pixel, "size", (64, 64))
+        write_png(os.path.join(out, "textures", name + ".png"), width, height, pixel)
     for name, (seconds, sample) in SOUNDS.items():
         write_wav(os.path.join(out, "audio", name + ".wav"), seconds, sample)
     os.makedirs(os.path.join(out, "icons"), exist_ok=True)

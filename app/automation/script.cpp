@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -95,6 +96,19 @@ int32_t integer(const Word& w) {
     if (v != std::floor(v) || v < INT32_MIN || v > INT32_MAX) throw ScriptError("\"" + w.text + "\" is not an int");
     return static_cast<int32_t>(v);
 }
+
+// Times and frame counts a script may ask for: up to a day of game time, so that no count of
+// frames overflows.
+constexpr double kMaxSeconds = 86'400;
+constexpr int32_t kMaxFrames = 86'400 * 60;
+
+double seconds(const Word& w) {
+    const double v = number(w);
+    if (v < 0 || v > kMaxSeconds) throw ScriptError("\"" + w.text + "\" is not a time from 0 to 86400 seconds");
+    return v;
+}
+
+long framesIn(double seconds) { return static_cast<long>(std::ceil(seconds * 60 - 1e-9)); }
 
 // A driving or walking input: -1 to 1.
 float axis(const Word& w) {
@@ -929,24 +943,20 @@ void Runner::expect(const Words& w) {
 void Runner::until(const Words& w) {
     if (w.size() < 4 || w[w.size() - 2].text != "within") throw ScriptError("until CHECK within S");
     const Words body(w.begin(), w.end() - 2);
-    const double seconds = number(w.back());
-    if (seconds < 0) throw ScriptError("a time cannot be negative");
-    const long limit = static_cast<long>(std::ceil(seconds * 60 - 1e-9));
+    const double within = seconds(w.back());
     std::string found;
-    for (long i = 0; i < limit; ++i) {
+    for (long i = 0, limit = framesIn(within); i < limit; ++i) {
         frame();
         if (check(body, 1, found)) return;
     }
-    throw Failed("found " + found + " after " + show(seconds) + " s");
+    throw Failed("found " + found + " after " + show(within) + " s");
 }
 
 // The check holds now and after every frame of S seconds; it fails at the first frame it does not.
 void Runner::holds(const Words& w) {
     if (w.size() < 4 || w[w.size() - 2].text != "for") throw ScriptError("holds CHECK for S");
     const Words body(w.begin(), w.end() - 2);
-    const double seconds = number(w.back());
-    if (seconds < 0) throw ScriptError("a time cannot be negative");
-    const long limit = static_cast<long>(std::ceil(seconds * 60 - 1e-9));
+    const long limit = framesIn(seconds(w.back()));
     std::string found;
     for (long i = 0;; ++i) {
         if (!check(body, 1, found)) throw Failed("found " + found + " after " + show(static_cast<double>(i) / 60) + " s");
@@ -980,10 +990,12 @@ void Runner::ad(const Words& w) {
 }
 
 // The autopilot plays LEVEL with tractor VEHICLE through to its end, or until it has been at STAGE
-// for SECONDS of game time (a state worth a picture); then the script goes on from there. The
-// time of day is the script's.
+// for SECONDS of game time (a state worth a picture); with `holding CHECK`, CHECK must hold after
+// every frame of that stage. Then the script goes on from there. The time of day is the script's.
 void Runner::autoplay(const Words& w) {
-    if (w.size() != 3 && w.size() != 5) throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS]");
+    const bool holding = w.size() > 6 && !w[5].quoted && w[5].text == "holding";
+    if (w.size() != 3 && w.size() != 5 && !holding)
+        throw ScriptError("autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]");
     AutoplayOptions bot;
     const int32_t level = integer(w[1]);
     bot.vehicle = integer(w[2]);
@@ -992,18 +1004,22 @@ void Runner::autoplay(const Words& w) {
     bot.dayNight = General::dayNightSkyBoxIndex;
     std::optional<Stage> stage;
     double seconds = 0, since = -1;
-    if (w.size() == 5) {
+    if (w.size() >= 5) {
         stage = stageNamed(w[3].text);
         if (!stage) throw ScriptError("the stages are walking, reading, driving, working and parking");
         seconds = number(w[4]);
         if (seconds < 0 || seconds > 86400) throw ScriptError("a stage lasts 0 to 86400 s");
     }
     struct Reached {};
+    const Words check(w.begin() + (holding ? 5 : 0), holding ? w.end() : w.begin());
+    std::string found;
     bot.frame = [&](Host& host, Stage now) {
         host.frame();
         if (!stage || now != *stage) return;
         const double t = engine_.time().time;
         if (since < 0) since = t;
+        if (holding && !this->check(check, 1, found))
+            throw Failed("after " + show(t - since) + " s of " + w[3].text + ": found " + found);
         if (t - since >= seconds) throw Reached{};
     };
     std::ostringstream said;
@@ -1013,6 +1029,10 @@ void Runner::autoplay(const Words& w) {
         result = runAutoplay(bot, host_, said);
     } catch (const Reached&) {
         reached = true;
+    } catch (...) {
+        pkg::VehicleController::setScriptedInput({});
+        pkg::FarmerController::setScriptedInput({});
+        throw;
     }
     pkg::VehicleController::setScriptedInput({});
     pkg::FarmerController::setScriptedInput({});
@@ -1027,15 +1047,10 @@ void Runner::run(const Words& w) {
     if (c == "frames") {
         arity(w, 2);
         const int32_t n = integer(w[1]);
-        if (n < 0) throw ScriptError("frames cannot be negative");
+        if (n < 0 || n > kMaxFrames) throw ScriptError("\"" + w[1].text + "\" is not a count of frames from 0 to 5184000");
         return frames(n);
     }
-    if (c == "wait") {
-        arity(w, 2);
-        const double s = number(w[1]);
-        if (s < 0) throw ScriptError("a time cannot be negative");
-        return frames(static_cast<long>(std::ceil(s * 60 - 1e-9)));
-    }
+    if (c == "wait") return arity(w, 2), frames(framesIn(seconds(w[1])));
     if (c == "until") return until(w);
     if (c == "holds") return holds(w);
     if (c == "track") return track(w);
@@ -1145,6 +1160,12 @@ ScriptResult runScript(const std::string& file, const std::string& text, Host& h
         } catch (const Failed& e) {
             out << where << trimmed << ": " << e.what() << "\n";
             return kScriptFailed;
+        } catch (const eng::Fatal& e) {
+            out << where << trimmed << ": " << e.what() << "\n";
+            return kScriptCannotRun;
+        } catch (const std::bad_alloc&) {
+            out << where << trimmed << ": out of memory\n";
+            return kScriptCannotRun;
         } catch (const std::exception& e) {
             out << where << trimmed << ": " << e.what() << "\n";
             return kScriptError;

@@ -11,7 +11,8 @@
 
 namespace app {
 
-enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2 };
+// Cannot run: the game itself could not go on (a scene that cannot be entered, memory run out).
+enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2, kScriptCannotRun = 3 };
 
 // Values for `$NAME` in a script's lines (one script run for each of several tractors).
 using ScriptVars = std::map<std::string, std::string>;

@@ -63,6 +63,8 @@ Ref<GameObject> Animator::bind(const AnimationClip::Track& track) const {
     if (track.property == AnimationClip::Property::Alpha && !o->getComponent<Image>() &&
         !o->getComponent<Text>())
         throw Fault("clip " + clip->name + ": " + o->path() + " has no image or text to fade");
+    if (track.property == AnimationClip::Property::Fill && !o->getComponent<Image>())
+        throw Fault("clip " + clip->name + ": " + o->path() + " has no image to fill");
     return o;
 }
 
@@ -130,6 +132,9 @@ void Animator::applyPose(uint32_t pass) {
                 break;
             case AnimationClip::Property::Active:
                 target->setActive(v.x != 0.0f);
+                break;
+            case AnimationClip::Property::Fill:
+                target->requireComponent<Image>().setFillAmount(v.x);
                 break;
         }
     }

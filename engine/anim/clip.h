@@ -11,10 +11,10 @@ namespace eng {
 
 struct AnimationClip : Asset {
     static constexpr const char* kKind = "clip";
-    enum class Property : uint8_t { Position, Scale, Rotation, Alpha, Active };  // Rotation: local Euler degrees
+    enum class Property : uint8_t { Position, Scale, Rotation, Alpha, Active, Fill };  // Rotation: local Euler degrees
     struct Key {
         float time;
-        glm::vec3 value;  // Alpha reads x; Active is on while x is not 0
+        glm::vec3 value;  // Alpha and Fill (an image's fill amount) read x; Active is on while x is not 0
     };
     struct Track {
         std::string path;  // child path below the animated object, empty for the object itself

@@ -25,6 +25,11 @@ struct Sprite : Asset {
     static constexpr const char* kKind = "sprite";
     std::string texture;          // image file under content/
     glm::vec4 color{1.0f};        // tint when there is no image
+    // Texels kept at their size at each edge (left, bottom, right, top): with any, the sprite is
+    // drawn nine-sliced, its corners unstretched and its edges stretched one way only.
+    glm::vec4 border{0.0f};
+    float pixelsPerUnit = 1;      // texels per canvas unit: how large the border is drawn
+    bool sliced() const { return border != glm::vec4(0.0f); }
 };
 
 struct Material : Asset {

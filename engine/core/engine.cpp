@@ -1,6 +1,10 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/memory.h"
+
 #include <algorithm>
+#include <exception>
+#include <system_error>
 #include <unordered_map>
 
 #include <spdlog/spdlog.h>
@@ -263,6 +267,8 @@ void Engine::frame(float unscaledDelta) {
     runRemovals();
     runSceneSwitch();
     store_->flush();
+    // The frame in which memory ran out has ended on the reserve; the run ends here, whole.
+    if (memory::ranOut()) throw std::bad_alloc();
 }
 
 void Engine::runStarts() {
@@ -384,15 +390,22 @@ void Engine::resume(RoutineId id) {
     auto& promise = s->handle.promise();
     if (promise.error) {
         Behaviour* owner = s->owner;
+        const std::exception_ptr error = promise.error;
+        freeRoutine(id);
         try {
-            std::rethrow_exception(promise.error);
+            std::rethrow_exception(error);
+        } catch (const std::bad_alloc&) {
+            throw;  // as at the fault boundary: no fault of the data
+        } catch (const Fatal&) {
+            throw;
         } catch (const std::exception& e) {
             reportFault(owner, "routine", e.what());
         } catch (...) {
             reportFault(owner, "routine", "unknown error");
         }
+        return;
     }
-    if (s->stopRequested || s->handle.done() || promise.error) {
+    if (s->stopRequested || s->handle.done()) {
         freeRoutine(id);
         return;
     }
@@ -603,14 +616,21 @@ std::shared_ptr<AsyncOperation> Engine::startAsync(const SceneRegistry::Entry* e
     auto op = std::make_shared<AsyncOperation>();
     op->entry_ = entry;
     AsyncOperation* raw = op.get();
-    raw->worker_ = std::thread([raw] {
+    auto build = [raw] {
         try {
             raw->content_ = raw->entry_->build(raw->build_);
-        } catch (const std::exception& e) {
-            raw->error_ = e.what();
+        } catch (...) {
+            raw->error_ = std::current_exception();
         }
         raw->build_.finish();
-    });
+    };
+    try {
+        raw->worker_ = std::thread(build);
+    } catch (const std::system_error&) {
+        // No thread to build on (short of memory for its stack): built here and now instead; the
+        // load reports the same progress in its turn.
+        build();
+    }
     loads_.push_back(std::move(op));
     return loads_.back();
 }
@@ -629,9 +649,32 @@ void Engine::advanceLoads() {
             const float built = op->build_.get();
             op->progress_ = built >= 1.0f ? 0.9f : std::min(0.9f, built * 0.9f);
         }
-        if (op->progress_ >= 0.9f) op->worker_.join();
+        if (op->progress_ >= 0.9f && op->worker_.joinable()) op->worker_.join();
     }
 }
+
+namespace {
+
+// A scene that cannot be entered ends the run: the game would otherwise go on in the scene it
+// meant to leave, and a bot or a script would report what happened there as if nothing failed.
+// Memory running out stays itself; any other reason becomes one line.
+[[noreturn]] void cannotEnter(const std::string& scene, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const Fatal&) {
+        throw;
+    } catch (const std::exception& e) {
+        const std::string_view why = e.what();
+        const size_t end = why.find('\n');
+        const auto more = std::count(why.begin(), why.end(), '\n');
+        throw Fatal("the scene \"" + scene + "\" cannot be entered: " + std::string(why.substr(0, end)) +
+                    (more ? " (and " + std::to_string(more) + " more problems)" : ""));
+    }
+}
+
+}  // namespace
 
 void Engine::runSceneSwitch() {
     if (const auto* entry = std::exchange(pendingLoad_, nullptr)) {
@@ -639,9 +682,8 @@ void Engine::runSceneSwitch() {
         std::unique_ptr<SceneContent> content;
         try {
             content = entry->build(progress);
-        } catch (const std::exception& e) {
-            reportFault(nullptr, "scene load", "scene \"" + entry->name + "\" was not entered: " + e.what());
-            return;
+        } catch (...) {
+            cannotEnter(entry->name, std::current_exception());
         }
         switchTo(*entry, std::move(content));
         return;
@@ -649,11 +691,11 @@ void Engine::runSceneSwitch() {
     for (auto it = loads_.begin(); it != loads_.end(); ++it) {
         AsyncOperation& op = **it;
         if (op.progress_ < 0.9f) continue;
-        if (!op.error_.empty()) {
-            reportFault(nullptr, "scene load", "scene \"" + op.entry_->name + "\" was not entered: " + op.error_);
-            op.failed_ = true;
+        if (op.error_) {
+            const std::string name = op.entry_->name;
+            const std::exception_ptr error = op.error_;
             loads_.erase(it);
-            return;
+            cannotEnter(name, error);
         }
         if (!op.allowSceneActivation) continue;
         // Activation seen allowed in this frame replaces the scene at the end of the next one.
@@ -673,7 +715,13 @@ void Engine::runSceneSwitch() {
 void Engine::enterScene(std::string_view name) {
     const auto& entry = sceneEntry(name);
     LoadProgress progress;
-    switchTo(entry, entry.build(progress));
+    std::unique_ptr<SceneContent> content;
+    try {
+        content = entry.build(progress);
+    } catch (...) {
+        cannotEnter(entry.name, std::current_exception());
+    }
+    switchTo(entry, std::move(content));
 }
 
 void Engine::switchTo(const SceneRegistry::Entry& entry, std::unique_ptr<SceneContent> content) {

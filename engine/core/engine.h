@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <queue>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/fault.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/input.h"
 #include "engine/core/platform.h"
@@ -110,11 +112,17 @@ public:
     size_t pendingDelayedCalls() const { return delayed_.size(); }
     size_t liveRoutines() const { return routineCount_; }
 
-    // ---- the fault boundary: a fault aborts the callback it happens in and is logged once
+    // ---- the fault boundary: a fault aborts the callback it happens in and is logged once. Memory
+    // running out, or a failure the run cannot go on from (Fatal), is no fault of the data: it goes
+    // on up and ends the run, so that nothing carries on half done.
     template <class F>
-    void guard(const Object* where, const char* callback, F&& f) noexcept {
+    void guard(const Object* where, const char* callback, F&& f) {
         try {
             f();
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const Fatal&) {
+            throw;
         } catch (const std::exception& e) {
             reportFault(where, callback, e.what());
         }

@@ -13,6 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A failure the run cannot go on from (a scene that cannot be entered, the data folder in use by
+// another game): never caught at the callback boundary, it ends the run with its one line.
+class Fatal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Checked indexing for scene arrays and child lists: a bad index is a fault, never undefined behaviour.
 template <class Container>
 decltype(auto) at(Container& c, long long i, const char* what = "array") {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -73,13 +74,12 @@ private:
     const SceneRegistry::Entry* entry_ = nullptr;
     LoadProgress build_;
     std::unique_ptr<SceneContent> content_;
-    std::string error_;
+    std::exception_ptr error_;  // why the build failed
     std::thread worker_;
     float progress_ = 0;
     int milestone_ = 0;         // deterministic runs: progress steps shown so far
     uint64_t allowedSince_ = 0;  // frame in which activation was first seen allowed (0: not yet)
     bool done_ = false;
-    bool failed_ = false;
 };
 
 }  // namespace eng

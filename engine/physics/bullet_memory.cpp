@@ -1,10 +1,14 @@
-// Bullet's small allocations come from free lists of a few block sizes, so that a step which sets
-// up a new pair of touching shapes reuses blocks freed earlier instead of going to the heap in the
-// middle of a frame. Installed before main, ahead of any Bullet allocation; under AddressSanitizer
-// Bullet keeps the heap, where a use after free is caught.
+// Bullet's allocations. Bullet uses what its allocator returns without looking: a null block is a
+// crash by signal somewhere inside the physics step. So its blocks come from operator new, which
+// throws std::bad_alloc when there is no memory, and the run ends with one line as it does for any
+// other allocation that fails.
+//
+// Small blocks come from free lists of a few block sizes, so that a step which sets up a new pair
+// of touching shapes reuses blocks freed earlier instead of going to the heap in the middle of a
+// frame. Installed before main, ahead of any Bullet allocation; under AddressSanitizer every block
+// is the heap's own, where a use after free is caught.
 
 #include <cstddef>
-#include <cstdlib>
 #include <mutex>
 #include <new>
 
@@ -18,11 +22,18 @@
 #endif
 #endif
 
-#ifndef FL_SANITIZED
-
 namespace eng {
 
 namespace {
+
+void* heapBlock(size_t n) { return ::operator new(n); }
+void heapFree(void* p) { ::operator delete(p); }
+
+#ifdef FL_SANITIZED
+
+[[maybe_unused]] const bool installed = (btAlignedAllocSetCustom(heapBlock, heapFree), true);
+
+#else
 
 constexpr size_t kHeader = 16;   // the block's size class, and Bullet's 16-byte alignment after it
 constexpr int kClasses = 9;      // blocks of 16 B to 4 KiB, doubling; larger ones go to the heap
@@ -57,8 +68,7 @@ void* allocate(size_t n) {
         std::lock_guard hold(p.lock);
         if (FreeBlock* b = p.heads[c]) p.heads[c] = b->next, raw = b;
     }
-    if (!raw) raw = std::malloc(kHeader + (c >= 0 ? kSmallest << c : n));
-    if (!raw) return nullptr;
+    if (!raw) raw = heapBlock(kHeader + (c >= 0 ? kSmallest << c : n));
     *static_cast<int*>(raw) = c;
     return static_cast<std::byte*>(raw) + kHeader;
 }
@@ -67,7 +77,7 @@ void release(void* memory) {
     if (!memory) return;
     void* raw = static_cast<std::byte*>(memory) - kHeader;
     const int c = *static_cast<int*>(raw);
-    if (c < 0) return std::free(raw);
+    if (c < 0) return heapFree(raw);
     Pools& p = pools();
     std::lock_guard hold(p.lock);
     p.heads[c] = new (raw) FreeBlock{p.heads[c]};
@@ -75,8 +85,8 @@ void release(void* memory) {
 
 [[maybe_unused]] const bool installed = (btAlignedAllocSetCustom(allocate, release), true);
 
+#endif
+
 }  // namespace
 
 }  // namespace eng
-
-#endif

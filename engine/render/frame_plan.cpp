@@ -53,8 +53,8 @@ void planMeshes(const RenderList& list, const Frustum& seen, const Frustum* shad
         const Material* material = r->material.get();
         const glm::vec4 base = material ? material->color : glm::vec4(1.0f);
         const Instance instance{model, base * r->color, r->textureOffset};
-        if (inView) plan.scene.add(*data, material, instance);
-        if (casts) plan.casters.add(*data, material, instance);
+        if (inView) (instance.color.a < 1.0f ? plan.translucent : plan.scene).add(*data, material, instance);
+        if (casts) plan.casters.add(*data, nullptr, instance);  // depth only: one batch a mesh
     }
 }
 
@@ -127,14 +127,14 @@ size_t BatchList::triangles() const {
 }
 
 size_t FramePlan::drawCalls() const {
-    return scene.batches().size() + (shadow.on ? casters.batches().size() : 0) + (marks.empty() ? 0 : 1) +
-           (sky ? 1 : 0) + (particles.empty() ? 0 : 1) + 1;
+    return scene.batches().size() + translucent.batches().size() + (shadow.on ? casters.batches().size() : 0) +
+           (marks.empty() ? 0 : 1) + (sky ? 1 : 0) + (particles.empty() ? 0 : 1) + 1;
 }
 
 size_t FramePlan::triangles() const {
     // Quads are two triangles; the sky and the anti-aliasing pass one each, over the screen.
-    return scene.triangles() + (shadow.on ? casters.triangles() : 0) + 2 * (marks.size() + particles.size()) +
-           (sky ? 1 : 0) + 1;
+    return scene.triangles() + translucent.triangles() + (shadow.on ? casters.triangles() : 0) +
+           2 * (marks.size() + particles.size()) + (sky ? 1 : 0) + 1;
 }
 
 void planFrame(const RenderList& list, const Material* sky, float aspect, FramePlan& plan) {
@@ -146,6 +146,7 @@ void planFrame(const RenderList& list, const Material* sky, float aspect, FrameP
     const Frustum seen = frustumOf(plan.view.projection * plan.view.view);
     const Frustum shadowed = frustumOf(plan.shadow.viewProjection);
     plan.scene.clear();
+    plan.translucent.clear();
     plan.casters.clear();
     planMeshes(list, seen, plan.shadow.on ? &shadowed : nullptr, plan);
     plan.shadow.on = !plan.casters.batches().empty();  // nothing to cast: no map to draw or read

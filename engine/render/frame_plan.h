@@ -86,6 +86,9 @@ struct FramePlan {
     const Material* sky = nullptr;
     bool night = false;  // lamps that shine only at night are on
     BatchList scene;
+    // Drawn after the sky, over what is behind them, without hiding it: whatever a renderer's
+    // colour (material and tint) makes less than opaque, such as glass.
+    BatchList translucent;
     Shadow shadow;
     BatchList casters;  // into the shadow map
     std::array<Lamp, kMostLamps> lamps{};
@@ -93,8 +96,8 @@ struct FramePlan {
     std::vector<ParticleQuad> particles;
     std::vector<MarkQuad> marks;
 
-    // Every draw the renderer makes for it: the batches, the casters, the marks, the sky, the
-    // particles and the anti-aliasing pass; the triangles are those of all of them.
+    // Every draw the renderer makes for it: the batches opaque and translucent, the casters, the
+    // marks, the sky, the particles and the anti-aliasing pass; the triangles of all of them.
     size_t drawCalls() const;
     size_t triangles() const;
 };

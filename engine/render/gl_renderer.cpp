@@ -58,7 +58,8 @@ constexpr int kNoiseSize = 256;
 std::vector<unsigned char> tilingNoise() {
     const auto lattice = [](int x, int y, int period) {
         uint32_t h = static_cast<uint32_t>((x % period + period) % period) * 73856093u ^
-                     static_cast<uint32_t>((y % period + period) % period) * 19349663u ^ static_cast<uint32_t>(period) * 83492791u;
+                     static_cast<uint32_t>((y % period + period) % period) * 19349663u ^
+                     static_cast<uint32_t>(period) * 83492791u;
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         h ^= h >> 15;
@@ -78,7 +79,8 @@ std::vector<unsigned char> tilingNoise() {
                 const float bottom = glm::mix(lattice(ix, iy + 1, period), lattice(ix + 1, iy + 1, period), tx);
                 sum += glm::mix(top, bottom, ty) * weight;
             }
-            out[static_cast<size_t>(y * kNoiseSize + x)] = static_cast<unsigned char>(std::clamp(sum / 0.9375f, 0.0f, 1.0f) * 255);
+            const float value = std::clamp(sum / 0.9375f, 0.0f, 1.0f);  // the octaves' weights add up to 0.9375
+            out[static_cast<size_t>(y * kNoiseSize + x)] = static_cast<unsigned char>(value * 255);
         }
     return out;
 }
@@ -250,6 +252,7 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer, std::span<cons
     glDisable(GL_CULL_FACE);
     drawMarks();
     drawSky(static_cast<float>(engine.time().unscaledTime));
+    drawTranslucent(fogColor);
     drawMarkers(markers);
     antiAlias(framebuffer);
     drawParticles();
@@ -258,7 +261,8 @@ FrameStats Renderer::draw(Engine& engine, glm::ivec2 framebuffer, std::span<cons
 
     stats.drawCalls = plan_.drawCalls();
     stats.triangles = plan_.triangles();
-    for (const Batch& b : plan_.scene.batches()) stats.instances += b.instances.size();
+    for (const BatchList* list : {&plan_.scene, &plan_.translucent})
+        for (const Batch& b : list->batches()) stats.instances += b.instances.size();
     return stats;
 }
 
@@ -323,6 +327,16 @@ void Renderer::drawBatches(std::span<const Batch> batches, uint32_t program) {
     }
 }
 
+void Renderer::drawTranslucent(const glm::vec3& fogColor) {
+    if (plan_.translucent.batches().empty()) return;
+    useMeshProgram(fogColor);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);  // what lies behind one pane still shows through the next
+    drawBatches(plan_.translucent.batches(), meshProgram_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
 void Renderer::drawMarks() {
     if (plan_.marks.empty()) return;
     const uint32_t p = markProgram_;
@@ -357,7 +371,8 @@ void Renderer::drawSky(float time) {
     glUniform1f(at(p, "uStars"), glm::max(sky->stars, 0.0f));
     glUniform4fv(at(p, "uDisc"), 1, glm::value_ptr(sky->disc));
     const glm::vec3 disc = discDirection(*sky);
-    const glm::vec3 side = glm::normalize(glm::cross(std::abs(disc.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0), disc));
+    const glm::vec3 up = std::abs(disc.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::vec3 side = glm::normalize(glm::cross(up, disc));
     glUniform3fv(at(p, "uDiscDirection"), 1, glm::value_ptr(disc));
     glUniform3fv(at(p, "uDiscSide"), 1, glm::value_ptr(side));
     glUniform3fv(at(p, "uDiscUp"), 1, glm::value_ptr(glm::cross(disc, side)));
@@ -399,7 +414,7 @@ void Renderer::antiAlias(glm::ivec2 framebuffer) {
     glDisable(GL_BLEND);
     glUseProgram(antiAliasProgram_);
     glUniform1i(at(antiAliasProgram_, "uScene"), 0);
-    glUniform2f(at(antiAliasProgram_, "uTexel"), 1.0f / static_cast<float>(framebuffer.x), 1.0f / static_cast<float>(framebuffer.y));
+    glUniform2fv(at(antiAliasProgram_, "uTexel"), 1, glm::value_ptr(1.0f / glm::vec2(framebuffer)));
     glBindTexture(GL_TEXTURE_2D, target_.color);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

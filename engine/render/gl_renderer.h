@@ -1,8 +1,8 @@
 #pragma once
 // The scene drawn with OpenGL 3.3, as the frame's plan (frame_plan.h) lays it out: the sun's shadow
-// map, then into an image of the window's size the batches, each one instanced draw call, the tyre
-// marks and the sky where nothing else is; that image goes to the screen anti-aliased (FXAA), and
-// the soft particles over it.
+// map, then into an image of the window's size the opaque batches, each one instanced draw call,
+// the tyre marks, the sky where nothing else is and the translucent batches; that image goes to the
+// screen anti-aliased (FXAA), and the soft particles over it.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +60,7 @@ private:
     void useMeshProgram(const glm::vec3& fogColor);
     void drawMarks();
     void drawSky(float time);
+    void drawTranslucent(const glm::vec3& fogColor);
     void drawMarkers(std::span<const Marker> markers);
     void antiAlias(glm::ivec2 framebuffer);
     void drawParticles();

@@ -13,22 +13,24 @@ namespace fs = std::filesystem;
 TextureCache::TextureCache(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [file, id] : textures_)
-        if (id) glDeleteTextures(1, &id);
+    for (auto& [file, t] : textures_)
+        if (t.id) glDeleteTextures(1, &t.id);
 }
 
-uint32_t TextureCache::get(const std::string& file) {
+const TextureCache::Texture& TextureCache::texture(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    uint32_t& id = textures_[file];
+    Texture& t = textures_[file];
     const fs::path path = findAssetFile(roots_, file);
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = path.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!pixels) {
         spdlog::warn("texture {} {}; drawn without it", file, path.empty() ? "is missing" : stbi_failure_reason());
-        return id;
+        return t;
     }
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    t.width = w;
+    t.height = h;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -36,7 +38,7 @@ uint32_t TextureCache::get(const std::string& file) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     stbi_image_free(pixels);
-    return id;
+    return t;
 }
 
 }  // namespace eng

@@ -17,12 +17,17 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of an image file; 0 when there is none.
-    uint32_t get(const std::string& file);
+    struct Texture {
+        uint32_t id = 0;  // 0: there is none
+        int width = 0, height = 0;
+    };
+    // The texture of an image file, loaded the first time.
+    const Texture& texture(const std::string& file);
+    uint32_t get(const std::string& file) { return texture(file).id; }
 
 private:
     std::vector<std::filesystem::path> roots_;
-    std::map<std::string, uint32_t, std::less<>> textures_;
+    std::map<std::string, Texture, std::less<>> textures_;
 };
 
 }  // namespace eng

@@ -39,20 +39,32 @@ glm::vec2 edgePoint(glm::vec2 centre, float angle, glm::vec2 min, glm::vec2 max)
     return centre + d * std::max(t, 0.0f);
 }
 
-// The outline of what an image shows: its rectangle, cut down to its fill.
-std::vector<glm::vec2> fillOutline(const Image& image, glm::vec2 min, glm::vec2 max) {
-    const float f = image.imageType == Image::Type::Filled ? image.fillAmount() : 1.0f;
-    if (f >= 1.0f || image.imageType == Image::Type::Simple) return {min, {max.x, min.y}, max, {min.x, max.y}};
-    if (f <= 0.0f) return {};
+float drawnFill(const Image& image) {
+    return image.imageType == Image::Type::Filled ? image.fillAmount() : 1.0f;
+}
+
+bool radial(const Image& image) {
+    return image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical;
+}
+
+// What of its rectangle a horizontal or vertical fill shows.
+std::pair<glm::vec2, glm::vec2> fillRect(const Image& image, glm::vec2 min, glm::vec2 max) {
+    const float f = drawnFill(image);
+    if (image.fillMethod == Image::FillMethod::Horizontal) return {min, {min.x + (max.x - min.x) * f, max.y}};
+    return {{min.x, max.y - (max.y - min.y) * f}, max};  // from the bottom up
+}
+
+// The outline of what an image shows: its rectangle, cut down to its fill, into `outline`.
+void fillOutline(const Image& image, glm::vec2 min, glm::vec2 max, std::vector<glm::vec2>& outline) {
+    outline.clear();
+    const float f = drawnFill(image);
+    if (f <= 0.0f) return;
+    if (f >= 1.0f || !radial(image)) {
+        const auto [lo, hi] = f >= 1.0f ? std::pair{min, max} : fillRect(image, min, max);
+        outline.insert(outline.end(), {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}});
+        return;
+    }
     using F = Image::FillMethod;
-    if (image.fillMethod == F::Horizontal) {
-        const float x = min.x + (max.x - min.x) * f;
-        return {min, {x, min.y}, {x, max.y}, {min.x, max.y}};
-    }
-    if (image.fillMethod == F::Vertical) {  // from the bottom up
-        const float y = max.y - (max.y - min.y) * f;
-        return {{min.x, y}, {max.x, y}, max, {min.x, max.y}};
-    }
     // Radial fills sweep clockwise: a full turn from the top about the centre, half a turn from
     // the left about the bottom middle, a quarter from the top about the bottom-left corner.
     glm::vec2 centre = (min + max) * 0.5f;
@@ -65,11 +77,37 @@ std::vector<glm::vec2> fillOutline(const Image& image, glm::vec2 min, glm::vec2 
         centre = {min.x, max.y};
         sweep = glm::half_pi<float>();
     }
-    std::vector<glm::vec2> outline{centre};
+    outline.push_back(centre);
     const int steps = std::max(2, static_cast<int>(96 * f * sweep / glm::two_pi<float>()));
     for (int i = 0; i <= steps; ++i)
         outline.push_back(edgePoint(centre, start + sweep * f * static_cast<float>(i) / steps, min, max));
-    return outline;
+}
+
+// Nine quads: the corners at the border's size (shrunk alike where the rectangle is smaller than
+// two borders), the edges stretched along themselves, the middle both ways.
+void drawSliced(ImDrawList& dl, const Sprite& sprite, const TextureCache::Texture& tex, glm::vec2 min, glm::vec2 max,
+                float scale, ImU32 color) {
+    const glm::vec4 b = sprite.border;  // left, bottom, right, top, in texels
+    glm::vec2 lo(b.x, b.w), hi(b.z, b.y);  // window pixels at the top-left and bottom-right
+    lo *= scale / sprite.pixelsPerUnit;
+    hi *= scale / sprite.pixelsPerUnit;
+    const glm::vec2 size = max - min;
+    for (int axis = 0; axis < 2; ++axis)
+        if (const float both = lo[axis] + hi[axis]; both > size[axis]) {
+            lo[axis] *= size[axis] / both;
+            hi[axis] *= size[axis] / both;
+        }
+    const glm::vec2 texels(std::max(tex.width, 1), std::max(tex.height, 1));
+    const float xs[] = {min.x, min.x + lo.x, max.x - hi.x, max.x};
+    const float ys[] = {min.y, min.y + lo.y, max.y - hi.y, max.y};
+    const float us[] = {0, b.x / texels.x, 1 - b.z / texels.x, 1};
+    const float vs[] = {0, b.w / texels.y, 1 - b.y / texels.y, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            dl.AddImage(textureId(tex.id), {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
+                        {us[col + 1], vs[row + 1]}, color);
+        }
 }
 
 // A convex outline filled as a fan, its texture spread over the whole rectangle, all of it turned
@@ -155,6 +193,7 @@ void UiDrawer::draw(const UiView& view, const UiPointer& pointer, const Button* 
     for (const UiElement& e : view.elements) {
         if (e.clipped()) dl.PushClipRect(im(e.clipMin), im(e.clipMax), true);
         if (e.image) drawImage(e, pointer);
+        if (e.shapes) drawShapes(e);
         if (focused && e.button == focused)
             dl.AddRect(im(e.min - glm::vec2(4)), im(e.max + glm::vec2(4)),
                                                     packed({1, 1, 1, 0.9f}), 6.0f, 0, 4.0f);
@@ -170,14 +209,22 @@ void UiDrawer::draw(const UiView& view, const UiPointer& pointer, const Button* 
 void UiDrawer::drawImage(const UiElement& e, const UiPointer& pointer) {
     const Image& image = *e.image;
     glm::vec4 color = image.color * buttonTint(e, pointer);
-    uint32_t texture = 0;
-    if (image.sprite) {
-        texture = image.sprite->texture.empty() ? 0 : textures_.get(image.sprite->texture);
-        if (!texture) color *= image.sprite->color;
-    }
+    static const TextureCache::Texture kNone;
+    const TextureCache::Texture& tex =
+        image.sprite && !image.sprite->texture.empty() ? textures_.texture(image.sprite->texture) : kNone;
+    if (image.sprite && !tex.id) color *= image.sprite->color;
     if (color.a <= 0.0f) return;
-    fillFan(*ImGui::GetBackgroundDrawList(), fillOutline(image, e.min, e.max), e.min, e.max, texture, packed(color),
-            glm::radians(e.turn));
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    if (tex.id && image.sprite->sliced() && !(drawnFill(image) < 1.0f && radial(image))) {
+        if (drawnFill(image) <= 0.0f) return;
+        const auto [lo, hi] = drawnFill(image) < 1.0f ? fillRect(image, e.min, e.max) : std::pair{e.min, e.max};
+        dl.PushClipRect(im(lo), im(hi), true);
+        drawSliced(dl, *image.sprite, tex, e.min, e.max, e.scale, packed(color));
+        dl.PopClipRect();
+        return;
+    }
+    fillOutline(image, e.min, e.max, outline_);
+    fillFan(dl, outline_, e.min, e.max, tex.id, packed(color), glm::radians(e.turn));
 }
 
 void UiDrawer::drawText(const UiElement& e) {
@@ -186,11 +233,8 @@ void UiDrawer::drawText(const UiElement& e) {
     const float size = static_cast<float>(t.fontSize) * e.scale;
     const float width = std::max(e.max.x - e.min.x, 1.0f);
     // Wrapped into rows that fit the rectangle, each row placed by the alignment.
-    struct Row {
-        const char *begin, *end;
-        float width;
-    };
-    std::vector<Row> rows;
+    std::vector<Row>& rows = rows_;
+    rows.clear();
     const char* p = t.text.data();
     const char* end = p + t.text.size();
     while (p < end) {
@@ -207,8 +251,18 @@ void UiDrawer::drawText(const UiElement& e) {
     const float height = size * static_cast<float>(rows.size());
     float y = row == 0 ? e.min.y : row == 1 ? (e.min.y + e.max.y - height) * 0.5f : e.max.y - height;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    // The outline's copies go first, all round at the distance (more of them for a wide one, so that
+    // it stays round), so the text lies on top of them.
+    const float d = e.outline ? e.outline->effectDistance * e.scale : 0.0f;
+    const int copies = d > 3.0f ? 16 : 8;
+    const ImU32 shade = e.outline ? packed(e.outline->effectColor * glm::vec4(1, 1, 1, t.color.a)) : 0;
     for (const Row& r : rows) {
         const float x = column == 0 ? e.min.x : column == 1 ? (e.min.x + e.max.x - r.width) * 0.5f : e.max.x - r.width;
+        if (d > 0)
+            for (int i = 0; i < copies; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(copies);
+                dl.AddText(font_, size, {x + d * std::cos(a), y + d * std::sin(a)}, shade, r.begin, r.end);
+            }
         dl.AddText(font_, size, {x, y}, packed(t.color), r.begin, r.end);
         y += size;
     }
@@ -239,6 +293,39 @@ void UiDrawer::drawScrollbar(const UiElement& e, bool hovered) {
     const glm::vec2 lo = vertical ? glm::vec2(e.min.x, e.max.y - from - handle) : glm::vec2(e.min.x + from, e.min.y);
     const glm::vec2 hi = vertical ? glm::vec2(e.max.x, e.max.y - from) : glm::vec2(e.min.x + from + handle, e.max.y);
     dl.AddRectFilled(im(lo), im(hi), packed(hovered ? glm::vec4(0.95f) : glm::vec4(0.75f, 0.75f, 0.75f, 1.0f)), 4.0f);
+}
+
+void UiDrawer::drawShapes(const UiElement& e) {
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    dl.PushClipRect(im(e.min), im(e.max), true);
+    const glm::vec2 centre = e.centre();
+    const auto points = e.shapes->points();
+    for (const UiShapes::Shape& s : e.shapes->shapes()) {
+        corners_.clear();
+        for (uint32_t i = 0; i < s.count; ++i) {
+            const glm::vec2 p = points[s.first + i];
+            corners_.push_back(im(centre + glm::vec2(p.x, -p.y) * e.scale));
+        }
+        const ImU32 color = packed(s.color);
+        const auto n = static_cast<int>(corners_.size());
+        switch (s.kind) {
+            case UiShapes::Kind::Polygon: {
+                // Smooth edges need the corners clockwise on the screen.
+                float area = 0;
+                for (int i = 0; i < n; ++i) {
+                    const ImVec2 a = corners_[static_cast<size_t>(i)], b = corners_[static_cast<size_t>((i + 1) % n)];
+                    area += a.x * b.y - b.x * a.y;
+                }
+                if (area < 0) std::reverse(corners_.begin(), corners_.end());
+                dl.AddConvexPolyFilled(corners_.data(), n, color);
+                break;
+            }
+            case UiShapes::Kind::Line: dl.AddPolyline(corners_.data(), n, color, ImDrawFlags_None, s.width * e.scale); break;
+            case UiShapes::Kind::Dot: dl.AddCircleFilled(corners_[0], s.radius * e.scale, color); break;
+            case UiShapes::Kind::Ring: dl.AddCircle(corners_[0], s.radius * e.scale, color, 0, s.width * e.scale); break;
+        }
+    }
+    dl.PopClipRect();
 }
 
 void UiDrawer::overlay(const std::vector<std::string>& lines) {

@@ -11,6 +11,7 @@
 #include "engine/render/ui_view.h"
 
 struct ImFont;
+struct ImVec2;
 union SDL_Event;
 
 namespace eng {
@@ -38,9 +39,18 @@ private:
     void drawText(const UiElement& e);
     void drawSlider(const UiElement& e, bool hovered);
     void drawScrollbar(const UiElement& e, bool hovered);
+    void drawShapes(const UiElement& e);
 
     TextureCache& textures_;
     ImFont* font_ = nullptr;  // the game's; the overlay keeps ImGui's own
+    // Kept between frames, so that drawing the same UI again allocates nothing.
+    struct Row {
+        const char *begin, *end;
+        float width;
+    };
+    std::vector<Row> rows_;               // of the text being drawn
+    std::vector<glm::vec2> outline_;      // of the image being drawn
+    std::vector<ImVec2> corners_;         // of the shape being drawn, in window pixels
 };
 
 }  // namespace eng

@@ -52,11 +52,13 @@ struct Builder {
         }
         e.image = running<Image>(o);
         e.text = running<Text>(o);
+        e.outline = running<Outline>(o);
         e.button = running<Button>(o);
         e.slider = running<Slider>(o);
         e.scrollbar = running<Scrollbar>(o);
         e.dial = running<Dial>(o);
         e.scrollView = running<ScrollView>(o);
+        e.shapes = running<UiShapes>(o);
         e.turn = (e.dial ? e.dial->angle() : 0.0f) - t.localEulerAngles().z;
         view.elements.push_back(e);
         const int index = static_cast<int>(view.elements.size()) - 1;

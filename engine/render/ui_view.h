@@ -13,6 +13,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/shapes.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -30,11 +31,13 @@ struct UiElement {
     // Those of its components that are running; null otherwise.
     Image* image = nullptr;
     Text* text = nullptr;
+    Outline* outline = nullptr;
     Button* button = nullptr;
     Slider* slider = nullptr;
     Scrollbar* scrollbar = nullptr;
     Dial* dial = nullptr;
     ScrollView* scrollView = nullptr;
+    UiShapes* shapes = nullptr;
     // What of it can be seen and hit: inside every enclosing scroll view's viewport.
     glm::vec2 clipMin{-1e9f}, clipMax{1e9f};
 

@@ -28,7 +28,10 @@ constexpr FieldKind kindOf() {
     return FieldKind::Vec4;
 }
 
-const AssetField<Sprite> kSpriteFields[] = {{"texture", &Sprite::texture, true}, {"color", &Sprite::color}};
+const AssetField<Sprite> kSpriteFields[] = {{"texture", &Sprite::texture, true},
+                                            {"color", &Sprite::color},
+                                            {"border", &Sprite::border},
+                                            {"pixelsPerUnit", &Sprite::pixelsPerUnit}};
 const AssetField<Material> kMaterialFields[] = {{"color", &Material::color},
                                                 {"texture", &Material::texture, true},
                                                 {"tiling", &Material::tiling},
@@ -84,6 +87,18 @@ std::shared_ptr<A> readFields(std::string name, const Json& j, const Where& w, s
     return asset;
 }
 
+bool validSprite(const Sprite& s, const Where& w, const FileProblems& problems) {
+    if (glm::any(glm::lessThan(s.border, glm::vec4(0.0f))) || !glm::all(glm::lessThan(s.border, glm::vec4(1e6f)))) {
+        problems.error(w / "border", "a border is four texel counts, none negative");
+        return false;
+    }
+    if (!(s.pixelsPerUnit > 0 && s.pixelsPerUnit < 1e6f)) {
+        problems.error(w / "pixelsPerUnit", "pixelsPerUnit must be above 0");
+        return false;
+    }
+    return true;
+}
+
 bool validMesh(const Mesh& m, const Where& w, const FileProblems& problems) {
     static const char* const kPrimitives[] = {"cube", "sphere", "cylinder", "plane", "quad"};
     if (!m.primitive.empty() && std::none_of(std::begin(kPrimitives), std::end(kPrimitives),
@@ -134,8 +149,11 @@ void readSection(const std::string& section, const Json& j, const Where& w, cons
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& name = it.key();
         const Json& v = *it;
-        if (section == "sprites")
-            add(library, Sprite::kKind, readFields<Sprite>(name, v, w / name, kSpriteFields, contentDir, problems), w / name, problems);
+        if (section == "sprites") {
+            auto sprite = readFields<Sprite>(name, v, w / name, kSpriteFields, contentDir, problems);
+            if (sprite && validSprite(*sprite, w / name, problems))
+                add(library, Sprite::kKind, std::move(sprite), w / name, problems);
+        }
         else if (section == "materials")
             add(library, Material::kKind, readFields<Material>(name, v, w / name, kMaterialFields, contentDir, problems), w / name, problems);
         else if (section == "audio")

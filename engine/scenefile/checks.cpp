@@ -1,5 +1,7 @@
 #include "engine/scenefile/checks.h"
 
+#include <new>
+
 #include <exception>
 #include <utility>
 #include <vector>
@@ -37,6 +39,8 @@ void runSceneChecks(std::string_view scene, const LoadedScene& loaded, ProblemLi
         if (name != scene) continue;
         try {
             check(*loaded.content, report);
+        } catch (const std::bad_alloc&) {
+            throw;  // no problem of the content
         } catch (const std::exception& e) {
             report.problem(std::string("a check stopped: ") + e.what());
         }

@@ -31,21 +31,24 @@ struct Reader {
             {"scale", AnimationClip::Property::Scale},
             {"rotation", AnimationClip::Property::Rotation},
             {"alpha", AnimationClip::Property::Alpha},
-            {"active", AnimationClip::Property::Active}};
+            {"active", AnimationClip::Property::Active},
+            {"fill", AnimationClip::Property::Fill}};
         for (auto& [n, p] : kNames)
             if (j.is_string() && j.get_ref<const std::string&>() == n) return p;
-        error(w, "expected a property \"position\", \"scale\", \"rotation\", \"alpha\" or \"active\", got " +
+        error(w, "expected a property \"position\", \"scale\", \"rotation\", \"alpha\", \"active\" or \"fill\", got " +
                      describe(j));
         return std::nullopt;
     }
 
-    // position, scale and rotation (Euler degrees) keys hold [x, y, z]; alpha a number; active true or false.
+    // position, scale and rotation (Euler degrees) keys hold [x, y, z]; alpha and fill a number;
+    // active true or false.
     std::optional<glm::vec3> keyValue(AnimationClip::Property p, const Json& j, const Where& w) {
         switch (p) {
             case AnimationClip::Property::Position:
             case AnimationClip::Property::Scale:
             case AnimationClip::Property::Rotation: return read<glm::vec3>(j, w, FieldKind::Vec3);
-            case AnimationClip::Property::Alpha: {
+            case AnimationClip::Property::Alpha:
+            case AnimationClip::Property::Fill: {
                 auto a = read<float>(j, w, FieldKind::Float);
                 return a ? std::optional<glm::vec3>(glm::vec3(*a, 0, 0)) : std::nullopt;
             }

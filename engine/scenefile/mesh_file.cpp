@@ -1,10 +1,11 @@
 #include "engine/scenefile/mesh_file.h"
 
+#include "engine/core/files.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace eng {
@@ -71,7 +72,8 @@ std::optional<MeshData> parseMeshFile(std::span<const std::byte> bytes, std::str
         v.position = in.vec3();
         v.normal = in.vec3();
         for (int c = 0; c < 4; ++c) v.color[c] = in.u8();
-        if (!finite(v.position) || !finite(v.normal)) return fail(why, "has vertex " + std::to_string(i) + " not a finite number");
+        if (!finite(v.position) || !finite(v.normal))
+            return fail(why, "has vertex " + std::to_string(i) + " not a finite number");
         v.uv = {v.position.x, v.position.z};
     }
     mesh.indices.resize(indexCount);
@@ -86,18 +88,10 @@ std::optional<MeshData> parseMeshFile(std::span<const std::byte> bytes, std::str
 }
 
 std::optional<MeshData> readMeshFile(const std::filesystem::path& path, std::string& why) {
-    std::error_code ec;
-    // Asked before it is opened, so a pipe or a device never blocks the load.
-    if (!std::filesystem::is_regular_file(path, ec)) return fail(why, "is not a regular file");
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return fail(why, "cannot be read: " + ec.message());
-    if (size > kMaxMeshFileBytes)
-        return fail(why, "is " + std::to_string(size) + " bytes, over the limit of " + std::to_string(kMaxMeshFileBytes));
-    std::vector<std::byte> bytes(size);
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return fail(why, "cannot be read");
-    return parseMeshFile(bytes, why);
+    // Only a regular file, opened without waiting, so a pipe or a device never holds the load.
+    const FileText file = readRegularFile(path, kMaxMeshFileBytes);
+    if (!file.ok()) return fail(why, file.status == FileText::Status::Unreadable ? "cannot be read: " + file.error : file.error);
+    return parseMeshFile(std::as_bytes(std::span(file.text)), why);
 }
 
 }  // namespace eng

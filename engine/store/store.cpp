@@ -108,8 +108,9 @@ public:
         for (const char* suffix : kSideFiles) {
             Kept& k = kept_.emplace_back(Kept{withSuffix(file, suffix), fs::exists(withSuffix(file, suffix)), {}});
             const std::string_view s = suffix;
-            if (k.existed && (s == "-shm" || s == "-journal" || (s.empty() && journal)))
-                k.bytes = readRegularFile(k.path, kMaxBytes).text;
+            if (!k.existed || !(s == "-shm" || s == "-journal" || (s.empty() && journal))) continue;
+            FileText found = readRegularFile(k.path, kMaxBytes);
+            if (found.ok()) k.bytes = std::move(found.text);
         }
     }
     void restore() const {
@@ -140,13 +141,17 @@ Store::Store(const fs::path& dir) : file_(absolutePath(dir) / "settings.db") {
         notice_ = "Progress cannot be saved this session.";
         return;
     }
-    const AsFound found(file_);
-    Open result = orphanLog() || oversized() ? Open::Damaged : openFile();
+    Open result = Open::Damaged;
+    std::optional<AsFound> found;  // only a file SQLite opens is changed by it
+    if (!orphanLog() && !oversized()) {
+        found.emplace(file_);
+        result = openFile();
+    }
     if (result == Open::Damaged) {
         if (db_) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // keep its log as found
         close();
         entries_.clear();
-        found.restore();
+        if (found) found->restore();
         moveAside();
         if (movedAside_) result = openFile();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A UI image: a tinted sprite, optionally drawn only in part (a fill bar, a radial timer).
-// Its enabled flag is the behaviour's: a disabled image is not drawn.
+// Its enabled flag is the behaviour's: a disabled image is not drawn. A sprite with a border is
+// drawn nine-sliced (rounded corners keep their size however the image is stretched); a
+// horizontal or vertical fill then cuts it straight.
 
 #include <glm/glm.hpp>
 

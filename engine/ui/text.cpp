@@ -9,4 +9,9 @@ ENG_REGISTER(Text) {
     t.field("alignment", &Text::alignment);
 }
 
+ENG_REGISTER(Outline) {
+    t.field("effectColor", &Outline::effectColor);
+    t.field("effectDistance", &Outline::effectDistance);
+}
+
 }  // namespace eng

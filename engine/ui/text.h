@@ -31,6 +31,15 @@ public:
     Alignment alignment = Alignment::UpperLeft;
 };
 
+// Beside a text: the text drawn again under itself, moved by the distance each way in the outline's
+// colour, so it reads over any background.
+class Outline : public Behaviour {
+    ENG_COMPONENT(Outline)
+public:
+    glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.8f};
+    float effectDistance = 1.5f;  // canvas units
+};
+
 template <>
 struct FieldTraits<Text::Alignment> : EnumFieldTraits<Text::Alignment, Text::Alignment::LowerRight> {};
 

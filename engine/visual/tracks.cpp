@@ -12,6 +12,7 @@ namespace eng {
 namespace {
 constexpr int32_t kMostMarks = 1 << 16;
 constexpr float kLift = 0.02f;  // above the ground, so a mark is never inside it
+constexpr float kLongestRoll = 3.0f;  // metres in a frame: over 100 km/h at 30 frames a second
 }  // namespace
 
 bool SoftGround::groundUnder(const glm::vec3& world, float reach, glm::vec3& onGround) const {
@@ -54,8 +55,10 @@ void TyreTracks::onUpdate() {
                 ground = g;
                 break;
             }
-    // A run of marks starts where the wheel first meets soft ground, and breaks where it leaves.
-    if (!ground || ground != ground_ || !marking_) {
+    // A run of marks starts where the wheel first meets soft ground, and breaks where it leaves
+    // it, or jumps (put back at a checkpoint) further than any frame's roll.
+    const bool jumped = glm::distance(onGround, last_) > std::max(4 * spacing, kLongestRoll);
+    if (!ground || ground != ground_ || !marking_ || jumped) {
         marking_ = ground != nullptr;
         ground_ = ground;
         last_ = onGround;

@@ -21,7 +21,7 @@ class SoftGround : public Behaviour {
     ENG_COMPONENT(SoftGround)
 public:
     glm::vec2 size{10.0f};                       // along the object's x and z, metres
-    glm::vec4 color{0.55f, 0.45f, 0.38f, 1.0f};  // what a mark multiplies the ground's colour by
+    glm::vec4 color{0.68f, 0.6f, 0.52f, 1.0f};  // what a mark multiplies the ground's colour by
     int32_t capacity = 2048;                     // marks kept
 
     struct Mark {

@@ -121,7 +121,7 @@ void Garrage::buybtnpressed() {
     HideAllVehicles();
     const int32_t needed = eng::at(total_ads, count, "total_ads");
     if (needed < 1) throw eng::Fault("total_ads entry " + std::to_string(count) + " is below 1");
-    ads_count->text = std::to_string(needed - store.getInt(key("adscount", count)));
+    ads_count->text = std::to_string(game::minus(needed, store.getInt(key("adscount", count))));
     const float step = 1.0f / static_cast<float>(needed);
     const float fill = store.getFloat(key("savecharvalue", count)) + step;
     store.setFloat(key("savecharvalue", count), fill);
@@ -151,7 +151,7 @@ void Garrage::watch_ads_btn_pressed() {}
 
 void Garrage::onrewardcompletechar() {
     auto& store = engine().store();
-    const int32_t watched = store.getInt(key("adscount", count)) + 1;
+    const int32_t watched = game::plus(store.getInt(key("adscount", count)), 1);
     if (watched < eng::at(total_ads, count, "total_ads")) {
         store.setInt(key("adscount", count), watched);
         buybtnpressed();

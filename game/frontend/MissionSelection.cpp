@@ -67,7 +67,7 @@ void MissionSelection::active_levels() {
             button.child(5).setActive(false);
             button.child(2).setActive(false);
             unlockOffer.setActive(false);
-        } else if (i == unlocked + 1) {
+        } else if (i == game::plus(unlocked, 1)) {
             button.child(5).setActive(true);
             button.child(2).setActive(true);
             unlockOffer.setActive(true);
@@ -184,7 +184,7 @@ void MissionSelection::Level_Free_Unlock() {
 }
 
 void MissionSelection::onrewardcomplete() {
-    current_level_no = std::min(current_level_no + 1, kLastLevel);
+    current_level_no = std::min(game::plus(current_level_no, 1), kLastLevel);
     engine().store().setInt("unlocklevel", current_level_no);
     active_levels();
     off_all_panels();

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/gameplay/LevelFailedPanel.h"
 #include "game/gameplay/UIScript.h"
 #include "game/objectives/hit_by.h"
 
@@ -19,6 +20,7 @@ void LevelFail::onCollisionEnter(eng::Collision& collision) {
     spdlog::debug("Item");
     if (++count < kFallsToFail) return;
     count = 0;
+    LevelFailedPanel::tell(*UIScript::instance->lvlFail, LevelFailedPanel::Reason::DroppedCargo);
     UIScript::instance->FailFunction();
 }
 

@@ -1,3 +1,4 @@
+#include "game/gameplay/LevelFailedPanel.h"
 #include "game/objectives/forReSpawn.h"
 
 #include <spdlog/spdlog.h>
@@ -83,6 +84,7 @@ void forReSpawn::respawn() {
     spdlog::debug("{}    Counter ", count);
     if (numberOfHearts > 0) return;
     spdlog::debug("calling death");
+    LevelFailedPanel::tell(*lvlFail, LevelFailedPanel::Reason::OutOfHearts);
     lvlFail->setActive(true);
     engine().setTimeScale(0);
 }

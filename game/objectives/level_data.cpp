@@ -159,6 +159,10 @@ void checkHearts(const eng::SceneContent& scene, CheckReport& report) {
             report.problem(
                 at, "forReSpawn.lvlFail must be UIScript.lvlFail, the panel with the LevelFailedPanel");
     }
+    for (const LevelFailedPanel* p : game::componentsIn<LevelFailedPanel>(scene))
+        if (report.reference(*p, "reasonText") && p->reasons.size() != 4)
+            report.problem(p->gameObject(), "LevelFailedPanel.reasons needs 4 lines (none, out of hearts, a crash, "
+                                            "dropped cargo), has " + std::to_string(p->reasons.size()));
 }
 
 // The tractors whose hitch children the hitching levels use.

@@ -1,8 +1,9 @@
 #pragma once
-// The minimap overlay's model: which of its vehicles it marks, and where on the map. The vehicle is
-// the entry of its own vehicle list at the index the settings store holds under `indexKey`. On a
-// canvas, the map is the element the Minimap sits on and `marker` a UI element inside it that is
-// moved to the vehicle's place and turned to its heading, so the window draws it as any UI.
+// The minimap overlay: the ground round the vehicle it marks, to scale, centred on the vehicle and
+// turned with it, so that the vehicle's heading is always up. The vehicle is the entry of its own
+// vehicle list at the index the settings store holds under `indexKey`. On a canvas, the map is the
+// element the Minimap sits on: it draws the running MinimapIcons into the element's UiShapes; the
+// vehicle's own arrow is a child in the middle pointing up, and never moves.
 
 #include <string>
 #include <vector>
@@ -11,25 +12,27 @@
 
 namespace pkg {
 
+class MinimapIcon;
+
 class Minimap : public eng::Behaviour {
     ENG_COMPONENT(Minimap)
 public:
     std::vector<eng::Ref<eng::GameObject>> vehicles;
     std::string indexKey = "SelectedVehicle";
-    glm::vec2 worldCentre{0};  // the world XZ point at the map's centre
-    float worldRadius = 100;   // metres from the centre to the map's edge
+    float metresAcross = 120;  // of ground the map's width shows
+    float edgeMargin = 4;      // map units between a mark held at the edge and the frame
 
-    // The marked vehicle, its place on the map (-1..1 across each axis, clamped to the edge) and its
-    // heading in degrees clockwise from the map's up (+Z). Kept each frame.
+    // The marked vehicle, and its heading in degrees clockwise from the world's +Z. Kept each frame.
     eng::Ref<eng::GameObject> marked;
-    glm::vec2 markerPosition{0};
     float markerHeading = 0;
-    eng::Ref<eng::GameObject> marker;  // optional: the overlay's marker, with a RectTransform
 
+    void onStart() override;
     void onUpdate() override;
 
 private:
-    void placeMarker();
+    void draw(glm::vec2 at, float heading);
+    std::vector<MinimapIcon*> order_;  // the icons by their order, kept between frames
+    static constexpr size_t kRoom = 128;  // icons the map makes room for before its first frame
 };
 
 }  // namespace pkg

@@ -154,12 +154,22 @@ TEST_F(Scripts, ScriptErrorsExitTwo) {
         {"set static General.Nothing 1", "t.script:1: set static General.Nothing 1: no static named General.Nothing\n"},
         {"ad later", "t.script:1: ad later: \"ad\" takes complete, skip, fail or network N house|failing\n"},
         {"ad network 3 house", "t.script:1: ad network 3 house: the networks are 1 and 2\n"},
+        // times that a count of frames could not hold, or that no one would wait for
+        {"wait 1e300", "t.script:1: wait 1e300: \"1e300\" is not a time from 0 to 86400 seconds\n"},
+        {"wait 86400.01", "t.script:1: wait 86400.01: \"86400.01\" is not a time from 0 to 86400 seconds\n"},
+        {"wait -1", "t.script:1: wait -1: \"-1\" is not a time from 0 to 86400 seconds\n"},
+        {"wait nan", "t.script:1: wait nan: \"nan\" is not a number\n"},
+        {"scene Demo\nuntil scene Menu within 1e308",
+         "t.script:2: until scene Menu within 1e308: \"1e308\" is not a time from 0 to 86400 seconds\n"},
+        {"frames 2147483647", "t.script:1: frames 2147483647: \"2147483647\" is not a count of frames from 0 to 5184000\n"},
+        {"frames -1", "t.script:1: frames -1: \"-1\" is not a count of frames from 0 to 5184000\n"},
         {"picture ../x", "t.script:1: picture ../x: a picture's name is a plain file name\n"},
         {"picture \"\"", "t.script:1: picture \"\": a picture's name is a plain file name\n"},
         {"scene Demo\nexpect clip /Demo/Spinner Walk", "t.script:2: expect clip /Demo/Spinner Walk: /Demo/Spinner has no animator\n"},
         {"autoplay 25 0", "t.script:1: autoplay 25 0: levels are 0 to 24, tractors 0 to 3\n"},
         {"autoplay 0 0 flying 3", "t.script:1: autoplay 0 0 flying 3: the stages are walking, reading, driving, working and parking\n"},
-        {"autoplay 0 0 working", "t.script:1: autoplay 0 0 working: autoplay LEVEL VEHICLE [STAGE SECONDS]\n"},
+        {"autoplay 0 0 working", "t.script:1: autoplay 0 0 working: autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]\n"},
+        {"autoplay 0 0 working 3 while", "t.script:1: autoplay 0 0 working 3 while: autoplay LEVEL VEHICLE [STAGE SECONDS [holding CHECK]]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -95,13 +95,15 @@ TEST_F(AnimTest, APositionTrackInterpolatesAndTheLastFrameHolds) {
     EXPECT_EQ(object.transform().localPosition(), glm::vec3(10, 0, 4));
 }
 
-TEST_F(AnimTest, TracksReachDescendantsFadeImagesAndSwitchObjects) {
+TEST_F(AnimTest, TracksReachDescendantsFadeImagesFillBarsAndSwitchObjects) {
     GameObject& panel = engine.createObject("Panel", &object);
     GameObject& icon = engine.createObject("Icon", &panel);
     auto& image = icon.addComponent<eng::Image>();
     GameObject& flag = engine.createObject("Flag", &object);
+    auto& bar = engine.createObject("Bar", &object).addComponent<eng::Image>();
     auto c = clip(1);
     c->tracks.push_back(track("Panel/Icon", Property::Alpha, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}));
+    c->tracks.push_back(track("Bar", Property::Fill, {{0, {0, 0, 0}}, {1, {1, 0, 0}}}));
     c->tracks.push_back(track("Panel", Property::Scale, {{0, {1, 1, 1}}, {1, {3, 3, 3}}}));
     c->tracks.push_back(track("Flag", Property::Active, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}}));
     animate(c);
@@ -109,6 +111,7 @@ TEST_F(AnimTest, TracksReachDescendantsFadeImagesAndSwitchObjects) {
     EXPECT_TRUE(flag.activeSelf());
     frames(24);
     EXPECT_NEAR(image.color.a, 0.5f, 1e-3);
+    EXPECT_NEAR(bar.fillAmount(), 0.5f, 1e-3);
     EXPECT_NEAR(panel.transform().localScale().y, 2, 1e-3);
     EXPECT_FALSE(flag.activeSelf());
 }

@@ -154,6 +154,16 @@ TEST_F(Tracks, AWheelMarksSoftGroundOnlyAndOnlyAsItRolls) {
     EXPECT_EQ(plan().marks.size(), before);
 }
 
+TEST_F(Tracks, AWheelPutBackElsewhereStartsAFreshRun) {
+    roll({-3, 0.5f, 12}, {-3, 0.5f, 14});
+    const size_t before = ground.marks().size();
+    wheel.transform().setLocalPosition({3, 0.5f, 28});  // a reset to a checkpoint across the field
+    engine.frame(1.0f / 60);
+    roll({3, 0.5f, 28}, {3, 0.5f, 29});
+    for (const auto& m : ground.marks()) EXPECT_LT(m.length, 1.0f);
+    EXPECT_GT(ground.marks().size(), before);
+}
+
 TEST_F(Tracks, AWheelOffTheGroundLeavesNoMark) {
     auto& w = wheel.addComponent<eng::Wheel>();
     w.setGrounded(false);
@@ -224,6 +234,28 @@ TEST_F(Effects, ShadowCastersAreThoseThatCastAndManyCopiesAreOneDraw) {
     // Two batches, one caster, the anti-aliasing pass; no sky, particles or marks.
     EXPECT_EQ(p.drawCalls(), 4u);
     EXPECT_EQ(p.triangles(), 400 * eng::meshDataOf(*plant)->triangles() + 2 * 12 + 1);
+}
+
+TEST_F(Effects, WhatIsLessThanOpaqueIsDrawnApartAfterTheRest) {
+    auto box = std::make_shared<eng::Mesh>();
+    box->primitive = "cube";
+    auto glass = std::make_shared<eng::Material>();
+    glass->color.a = 0.6f;
+    auto& pane = at({0, 1, 10}).addComponent<eng::MeshRenderer>();
+    pane.mesh = box;
+    pane.material = glass;
+    auto& ghost = at({1, 1, 10}).addComponent<eng::MeshRenderer>();  // opaque material, faded by its tint
+    ghost.mesh = box;
+    ghost.color.a = 0.5f;
+    at({2, 1, 10}).addComponent<eng::MeshRenderer>().mesh = box;
+    const auto p = plan();
+    ASSERT_EQ(p.scene.batches().size(), 1u);
+    EXPECT_EQ(p.scene.batches()[0].instances.size(), 1u);
+    ASSERT_EQ(p.translucent.batches().size(), 2u);
+    EXPECT_EQ(p.translucent.batches()[0].material, glass.get());
+    // The shadow map takes no colour, so one caster batch holds all three.
+    ASSERT_EQ(p.casters.batches().size(), 1u);
+    EXPECT_EQ(p.drawCalls(), 1u + 2u + 1u + 1u);
 }
 
 TEST_F(Effects, ASunUnderTheHorizonCastsNoShadows) {

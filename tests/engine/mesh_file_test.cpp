@@ -122,7 +122,8 @@ protected:
         fs::create_directories(content / "meshes" / "folder.mesh");
         fs::copy_file(kFixtures / "meshes" / "pyramid.mesh", content / "meshes" / "good.mesh");
         auto cut = fileBytes(kFixtures / "meshes" / "pyramid.mesh");
-        std::ofstream(content / "meshes" / "cut.mesh", std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), 300);
+        std::ofstream(content / "meshes" / "cut.mesh", std::ios::binary)
+            .write(reinterpret_cast<const char*>(cut.data()), 300);
         std::ofstream(content / "assets" / "m.json") << R"({"meshes": {
             "Good": {"file": "meshes/good.mesh"},
             "Cut": {"file": "meshes/cut.mesh"},
@@ -141,7 +142,7 @@ TEST_F(MeshManifest, BrokenFilesAreErrorsNamingThemAndMissingOnesWarnings) {
     EXPECT_THAT(texts(problems.errors()),
                 ElementsAre(m + "/meshes/Cut/file: the mesh file \"meshes/cut.mesh\" is truncated: 300 bytes where its "
                                 "counts need 500",
-                            m + "/meshes/Folder/file: the mesh file \"meshes/folder.mesh\" is not a regular file",
+                            m + "/meshes/Folder/file: the mesh file \"meshes/folder.mesh\" is a folder, not a regular file",
                             m + "/meshes/Both: a mesh has a \"primitive\" or a \"file\", not both"));
     EXPECT_THAT(texts(problems.warnings()),
                 ElementsAre(m + "/meshes/Later/file: the file \"meshes/later.mesh\" is not in the content folder yet"));

@@ -275,19 +275,27 @@ TEST(SceneFileInEngine, AFileWithProblemsIsNotEntered) {
     eng::registerSceneFile(engine, "Farm", 10, fixture("farm.json"));
     eng::registerSceneFile(engine, "Broken", 11, fixture("malformed/unknown_type.json"));
     engine.enterScene("Farm");
-    try {
-        engine.enterScene("Broken");
-        FAIL() << "entered a scene with problems";
-    } catch (const eng::SceneFileError& e) {
-        EXPECT_THAT(texts(e.problems()), ElementsAre("fixtures/scenes/malformed/unknown_type.json: "
-                                                     "/objects/0/components/1/type: unknown component type \"SfProbee\""));
+    // Whether entered at once or at the end of a frame, a scene with problems ends the run with
+    // the first of them (validate lists them all), and the scene before it stays.
+    const char* const kCannot =
+        "the scene \"Broken\" cannot be entered: fixtures/scenes/malformed/unknown_type.json: "
+        "/objects/0/components/1/type: unknown component type \"SfProbee\"";
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "entered at once" : "loaded at the end of a frame");
+        try {
+            if (atOnce) {
+                engine.enterScene("Broken");
+            } else {
+                engine.loadScene("Broken");
+                engine.frame(1 / 60.0f);
+            }
+            ADD_FAILURE() << "entered a scene with problems";
+        } catch (const eng::Fatal& e) {
+            EXPECT_EQ(std::string(e.what()), kCannot);
+        }
+        EXPECT_EQ(engine.sceneName(), "Farm");
+        EXPECT_EQ(engine.faultCount(), 0u);
     }
-    EXPECT_EQ(engine.sceneName(), "Farm");
-
-    engine.loadScene("Broken");  // a plain load reports a fault and stays
-    engine.frame(1 / 60.0f);
-    EXPECT_EQ(engine.sceneName(), "Farm");
-    EXPECT_EQ(engine.faultCount(), 1u);
 }
 
 TEST(SceneFileInEngine, ContentScenesAreRegisteredByNameWithTheirBuildIndices) {
@@ -303,12 +311,13 @@ TEST(SceneFileInEngine, ContentScenesAreRegisteredByNameWithTheirBuildIndices) {
         {
             try {
                 engine.enterScene("Splash");
-            } catch (const eng::SceneFileError& e) {
-                EXPECT_EQ(std::string(e.what()), "content/scenes/Splash.json: the file is missing");
+            } catch (const eng::Fatal& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "the scene \"Splash\" cannot be entered: content/scenes/Splash.json: the file is missing");
                 throw;
             }
         },
-        eng::SceneFileError);
+        eng::Fatal);
 }
 
 // ---------------------------------------------------------------- malformed scene files
@@ -405,7 +414,7 @@ const Malformed kMalformed[] = {
       M + "structure.json: /objects/2: expected a scene object (a JSON object), got string \"D\""}},
     {"bad_clip.json",
      {M + "bad_clip.json: /clips/Fade/tracks/0/property: expected a property \"position\", \"scale\", \"rotation\", "
-          "\"alpha\" or \"active\", got string \"colour\"",
+          "\"alpha\", \"active\" or \"fill\", got string \"colour\"",
       M + "bad_clip.json: /clips/Fade/tracks/1/keys/1/time: keys must be in time order",
       M + "bad_clip.json: /clips/Fade/tracks/1/keys/1/value: expected vector3 [x, y, z], got number 1",
       M + "bad_clip.json: /clips/Fade/events/0/time: a time cannot be negative",
@@ -522,6 +531,9 @@ const BadManifest kBadManifests[] = {
     {"{\"audio\": {\"Up\": {\"file\": \"../secrets.ogg\"}, \"Abs\": {\"file\": \"/etc/passwd\"}}}",
      {A + "/audio/Up/file: the file \"../secrets.ogg\" must be a path inside the content folder",
       A + "/audio/Abs/file: the file \"/etc/passwd\" must be a path inside the content folder"}},
+    {"{\"sprites\": {\"S\": {\"border\": [4, -1, 4, 4]}, \"P\": {\"border\": [4, 4, 4, 4], \"pixelsPerUnit\": 0}}}",
+     {A + "/sprites/S/border: a border is four texel counts, none negative",
+      A + "/sprites/P/pixelsPerUnit: pixelsPerUnit must be above 0"}},
     {"{\"clips\": {\"C\": {\"loop\": \"yes\"}}}", {A + "/clips/C/loop: expected bool (true or false), got string \"yes\""}},
     {"{\"sprites\": {\"A\": {}}", {A + "invalid JSON: line 1, column 22: syntax error while parsing object - unexpected end of input; expected '}'"}},
 };

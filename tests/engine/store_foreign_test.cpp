@@ -178,10 +178,12 @@ TEST(StoreForeign, AHugeFileIsKeptAsFoundAndNotRead) {
     }
     exec(dir.file(), "PRAGMA journal_mode=DELETE");
     fs::resize_file(dir.file(), (64 << 20) + 4096);
+    writeBytes(dir.file().string() + "-journal", "a journal beside it");
     LogCapture log;
     Store s(dir.path());
     ASSERT_TRUE(s.movedAside());
     EXPECT_EQ(fs::file_size(*s.movedAside()), (64u << 20) + 4096);
+    EXPECT_EQ(readBytes(s.movedAside()->string() + "-journal"), "a journal beside it");
     EXPECT_THAT(log.warnings(), Contains(HasSubstr("over the store's limit")));
     EXPECT_FALSE(s.hasKey("coins"));
 }

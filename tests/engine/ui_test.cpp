@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/ui/bar_percent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -157,6 +159,22 @@ TEST_F(UiTest, FillAmountStaysWithinZeroAndOneThroughTheRegistry) {
         EXPECT_EQ(fill->set(image, 0, c.input), c.accepted);
         EXPECT_FLOAT_EQ(image.fillAmount(), c.expected);
         EXPECT_EQ(fill->get(image, 0), Value(c.expected));
+    }
+}
+
+// Rounded down, so that a bar a patch short of full never reads 100 %.
+TEST_F(UiTest, BarPercentShowsTheFillInWholePercentRoundedDown) {
+    auto& bar = engine.createObject("Fill").addComponent<eng::Image>();
+    GameObject& label = engine.createObject("Percent");
+    auto& text = label.addComponent<eng::Text>();
+    label.addComponent<eng::BarPercent>().bar = &bar;
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "0 %"}, {0.29f, "29 %"}, {29.0f / 30, "96 %"}, {0.999f, "99 %"}, {1.0f, "100 %"}};
+    for (auto [fill, shown] : cases) {
+        SCOPED_TRACE(shown);
+        bar.setFillAmount(fill);
+        engine.frame(1.0f / 60);
+        EXPECT_EQ(text.text, shown);
     }
 }
 

@@ -1,31 +1,32 @@
-// The minimap marks the vehicle its own list holds at the stored index.
+// The minimap marks the vehicle its own list holds at the stored index, and draws the ground round
+// it to scale, turned with it, its targets held at the frame's edge.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/render/ui_view.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/shapes.h"
 #include "packages/minimap/minimap.h"
+#include "packages/minimap/minimap_icon.h"
 
 namespace {
 
-TEST(Minimap, MarksTheStoredVehicleOnTheMapAndFaultsPastItsList) {
+using Kind = eng::UiShapes::Kind;
+
+TEST(Minimap, MarksTheStoredVehicleAndFaultsPastItsList) {
     eng::Engine engine;
     auto& map = engine.createObject("Map").addComponent<pkg::Minimap>();
-    map.worldRadius = 50;
     for (int i = 0; i < 3; ++i) {
         eng::GameObject& v = engine.createObject("Vehicle" + std::to_string(i));
-        v.transform().setPosition({10.0f * static_cast<float>(i), 0, 100});
-        v.transform().setEulerAngles({0, 90, 0});
+        v.transform().setEulerAngles({0, 30.0f * static_cast<float>(i), 0});
         map.vehicles.emplace_back(&v);
     }
     engine.store().setInt("SelectedVehicle", 2);
     engine.frame(1 / 60.f);
     EXPECT_EQ(map.marked.get(), map.vehicles[2].get());
-    EXPECT_FLOAT_EQ(map.markerPosition.x, 0.4f);
-    EXPECT_FLOAT_EQ(map.markerPosition.y, 1) << "held at the map's edge";
-    EXPECT_NEAR(map.markerHeading, 90, 1e-3f);
+    EXPECT_NEAR(map.markerHeading, 60, 1e-3f);
 
     engine.store().setInt("SelectedVehicle", 3);
     const uint64_t faults = engine.faultCount();
@@ -33,41 +34,90 @@ TEST(Minimap, MarksTheStoredVehicleOnTheMapAndFaultsPastItsList) {
     EXPECT_EQ(engine.faultCount(), faults + 1);
 }
 
-// The overlay as the window lays it out: a 200-unit map in the top-right corner of the canvas, the
-// marker moved to the vehicle's place on it and turned to its heading.
-TEST(Minimap, TheMarkerIsLaidOutAtItsPlaceOnTheMapTurnedToTheHeading) {
+// A 200-unit map showing 100 m across (2 units a metre), the tractor at (10, 20) heading east (+X):
+// what lies east of it is up on the map, what lies north (+Z) to its left.
+class MinimapDrawing : public testing::Test {
+protected:
     eng::Engine engine;
     eng::GameObject& canvas = engine.createObject("HUD");
-    canvas.addComponent<eng::Canvas>();  // 1920 x 1080, drawn 1:1 in a window of that size
     eng::GameObject& mapObject = engine.createObject("Map", &canvas);
-    auto& rt = mapObject.addComponent<eng::RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
-    rt.sizeDelta = {200, 200};
-    auto& map = mapObject.addComponent<pkg::Minimap>();
-    map.worldRadius = 50;
-    eng::GameObject& marker = engine.createObject("Marker", &mapObject);
-    marker.addComponent<eng::RectTransform>().sizeDelta = {20, 20};
-    marker.addComponent<eng::Image>();
-    map.marker = &marker;
+    eng::UiShapes& shapes = mapObject.addComponent<eng::UiShapes>();
+    pkg::Minimap& map = mapObject.addComponent<pkg::Minimap>();
     eng::GameObject& tractor = engine.createObject("Tractor");
-    map.vehicles.emplace_back(&tractor);
-    struct Case {
-        glm::vec3 position;
-        float yaw;
-        glm::vec2 centre;  // window pixels, +Y down
-    };
-    for (const Case& c : {Case{{0, 0, 0}, 0, {1820, 100}}, Case{{25, 0, -50}, 90, {1870, 200}},
-                          Case{{-80, 0, 25}, -135, {1720, 50}}}) {
-        tractor.transform().setPosition(c.position);
-        tractor.transform().setEulerAngles({0, c.yaw, 0});
-        engine.frame(1 / 60.f);
-        for (const auto& e : eng::layoutUi(engine, {1920, 1080}).elements) {
-            if (e.object != &marker) continue;
-            EXPECT_NEAR(e.centre().x, c.centre.x, 1e-2f) << c.yaw;
-            EXPECT_NEAR(e.centre().y, c.centre.y, 1e-2f) << c.yaw;
-            EXPECT_NEAR(std::remainder(e.turn - c.yaw, 360.0f), 0, 1e-2f) << "clockwise, as the heading";
-        }
+
+    MinimapDrawing() {
+        canvas.addComponent<eng::Canvas>();
+        mapObject.addComponent<eng::RectTransform>().sizeDelta = {200, 200};
+        map.metresAcross = 100;
+        map.vehicles.emplace_back(&tractor);
+        tractor.transform().setPosition({10, 0, 20});
+        tractor.transform().setEulerAngles({0, 90, 0});
     }
+    pkg::MinimapIcon& icon(glm::vec3 at, pkg::MinimapIcon::Shape shape, bool held = false, int order = 2) {
+        eng::GameObject& o = engine.createObject("Icon");
+        o.transform().setPosition(at);
+        auto& i = o.addComponent<pkg::MinimapIcon>();
+        i.shape = shape;
+        i.heldAtEdge = held;
+        i.order = order;
+        return i;
+    }
+};
+
+TEST_F(MinimapDrawing, GroundToScaleTurnedWithTheVehicleTargetsHeldAtTheEdge) {
+    using S = pkg::MinimapIcon::Shape;
+    auto& target = icon({310, 0, 20}, S::Ring, true);       // 300 m ahead
+    auto& field = icon({10, 0, 40}, S::Area, false, 0);      // 20 m to its left
+    field.size = {10, 4};
+    auto& behind = icon({-40, 0, 20}, S::Dot);               // 50 m behind: at the frame's edge
+    auto& lost = icon({10, 0, -500}, S::Dot);                // far to its right, not held
+    auto& heldBehind = icon({-1000, 0, 20}, S::Dot, true);   // far behind, held
+    engine.frame(1 / 60.f);
+
+    EXPECT_NEAR(field.mapPosition.x, -0.4f, 1e-4f);
+    EXPECT_NEAR(field.mapPosition.y, 0.0f, 1e-4f);
+    EXPECT_TRUE(field.onMap);
+    EXPECT_TRUE(target.atEdge);
+    EXPECT_NEAR(target.mapPosition.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(target.mapPosition.y, 0.9f, 1e-4f) << "radius 6 and margin 4 inside the 100-unit half";
+    EXPECT_TRUE(behind.onMap);
+    EXPECT_FALSE(behind.atEdge);
+    EXPECT_NEAR(behind.mapPosition.y, -1.0f, 1e-4f);
+    EXPECT_FALSE(lost.onMap);
+    EXPECT_TRUE(heldBehind.atEdge);
+    EXPECT_NEAR(heldBehind.mapPosition.y, -0.9f, 1e-4f);
+
+    // Drawn in order: the field under the marks; the field 4 m by 10 m across the map's X.
+    ASSERT_EQ(shapes.shapes().size(), 4u);
+    EXPECT_EQ(shapes.shapes()[0].kind, Kind::Polygon);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (uint32_t i = 0; i < 4; ++i) {
+        lo = glm::min(lo, shapes.points()[i]);
+        hi = glm::max(hi, shapes.points()[i]);
+    }
+    EXPECT_NEAR(hi.x - lo.x, 8, 1e-3f);
+    EXPECT_NEAR(hi.y - lo.y, 20, 1e-3f);
+    int rings = 0;
+    for (const auto& s : shapes.shapes()) rings += s.kind == Kind::Ring;
+    EXPECT_EQ(rings, 1);
+
+    // Turned back north: the field now lies ahead.
+    tractor.transform().setEulerAngles({0, 0, 0});
+    engine.frame(1 / 60.f);
+    EXPECT_NEAR(field.mapPosition.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(field.mapPosition.y, 0.4f, 1e-4f);
+    EXPECT_EQ(engine.faultCount(), 0u);
+}
+
+TEST_F(MinimapDrawing, AnIconSwitchedOffLeavesTheMap) {
+    auto& dot = icon({10, 0, 30}, pkg::MinimapIcon::Shape::Dot);
+    engine.frame(1 / 60.f);
+    EXPECT_TRUE(dot.onMap);
+    EXPECT_EQ(shapes.shapes().size(), 1u);
+    dot.gameObject().setActive(false);
+    engine.frame(1 / 60.f);
+    EXPECT_FALSE(dot.onMap);
+    EXPECT_TRUE(shapes.shapes().empty());
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ constexpr glm::ivec2 kSize{320, 180};
 class Frames : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        window = std::make_unique<eng::Window>("Furrowline frames", eng::DisplayMode{eng::WindowMode::Windowed, kSize.x, kSize.y, false});
+        const eng::DisplayMode mode{eng::WindowMode::Windowed, kSize.x, kSize.y, false};
+        window = std::make_unique<eng::Window>("Furrowline frames", mode);
         textures = std::make_unique<eng::TextureCache>(std::vector<std::filesystem::path>{});
         renderer = std::make_unique<eng::Renderer>(*textures);
     }
@@ -124,6 +125,34 @@ TEST_F(Frames, ABodysShadowDarkensTheGroundUnderTheSun) {
     body.castShadows = false;
     pixels = frame();
     EXPECT_NEAR(brightness(pixels, shadowed), brightness(pixels, open), 0.02f);
+}
+
+// How much redder than green the 5 x 5 pixels round a point of the frame are, 0 to 1.
+float redness(const std::vector<unsigned char>& pixels, glm::ivec2 p) {
+    float sum = 0;
+    for (int y = p.y - 2; y <= p.y + 2; ++y)
+        for (int x = p.x - 2; x <= p.x + 2; ++x) {
+            const size_t i = static_cast<size_t>((y * kSize.x + x) * 4);
+            sum += (pixels.at(i) - pixels.at(i + 1)) / 255.0f;
+        }
+    return sum / 25;
+}
+
+TEST_F(Frames, WhatIsBehindGlassShowsThroughItWhicheverCameFirst) {
+    auto glass = std::make_shared<eng::Material>();
+    glass->color = {0.2f, 0.4f, 1.0f, 0.4f};
+    auto red = std::make_shared<eng::Material>();
+    red->color = {1, 0, 0, 1};
+    const glm::vec3 box{0, 1, 0};
+    show(object({0, 4, -4}, {}, {3, 3, 3}), cube).material = glass;  // nearer the camera, and made first
+    auto& body = show(object(box, {}, {2, 2, 2}), cube);
+    body.material = red;
+    const glm::ivec2 at = pixelOf(box);
+    auto pixels = frame();
+    EXPECT_GT(redness(pixels, at), 0.25f);
+    body.setEnabled(false);
+    pixels = frame();
+    EXPECT_LT(redness(pixels, at), 0.05f);
 }
 
 TEST_F(Frames, NightLampsLightTheGroundOnlyUnderANightSky) {

@@ -3,8 +3,10 @@ tractors' figures (vehicles) and the advertising ids."""
 import os
 import wave
 
+import ui_art
+
 from . import meshes
-from .facts import CROPS, TRACTOR_FIGURES, TRACTOR_PAINT
+from .facts import TRACTOR_FIGURES, TRACTOR_PAINT
 from .helpers import OUT, write
 from .models import farmer
 from .models.chassis import figures_name
@@ -18,10 +20,11 @@ def clip_length(file):
 
 def manifests():
     tex = lambda n: "textures/%s.png" % n
-    sprites = {name: {"texture": tex(file)} for name, file in [
-        ("Button", "ui_button"), ("Panel", "ui_panel"), ("Bar", "ui_bar"), ("Heart", "ui_heart"), ("Star", "ui_star"),
-        ("Lock", "ui_lock"), ("Glow", "ui_glow"), ("Coin", "ui_coin"), ("Arrow", "ui_arrow"), ("Steering", "ui_wheel")]}
-    sprites["Face"] = {"texture": tex("ui_coin"), "color": "#ffe080"}
+    sprites = {}
+    for name, (file, border, per_unit) in ui_art.SPRITES.items():
+        sprites[name] = {"texture": tex(file)}
+        if border:
+            sprites[name].update(border=border, pixelsPerUnit=per_unit)
     ui = {"sprites": sprites}
     materials = {
         # The sun stands high behind the levels' starts, so shadows fall ahead of a tractor setting off.
@@ -30,15 +33,11 @@ def manifests():
         # Moonlight: the scene's sun and ambient light, dimmed and cooled under the night sky, from a
         # moon low ahead of the starts; the headlamps come on.
         "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
-                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [20, 10]},
+                     "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [5.5, 8]},
         "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [60, 60]},
-        "Road": {"color": "#ffffff", "texture": tex("road"), "tiling": [1, 10]},
-        "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [3, 3]},
+        "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [0.3, 0.3]},
         "Soil": {"color": "#ffffff", "texture": tex("soil"), "tiling": [4, 4]},
         "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked"), "tiling": [6, 6]},
-        "SoilSeeded": {"color": "#ffffff", "texture": tex("soil_seeded")},
-        "Sprayed": {"color": "#7ec850"},
-        "Stubble": {"color": "#c8a850"},
         # Models carry their paints in their vertices; glass is drawn apart, see-through.
         "Painted": {"color": "#ffffff"}, "Glass": {"color": "#b8dcf0a0"},
         "Tarmac": {"color": "#ffffff", "texture": tex("grain"), "tiling": [0.3, 0.3]},
@@ -47,18 +46,13 @@ def manifests():
         "Seedbed": {"color": "#fff2e0", "texture": tex("grain"), "tiling": [0.9, 0.9]},
         "StubbleField": {"color": "#ffffff", "texture": tex("stubble"), "tiling": [8, 8]},
         "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
-        "Rubber": {"color": "#1c1c1c"}, "Steel": {"color": "#8a8f96"},
-        "Skin": {"color": "#e0b090"}, "Denim": {"color": "#3050a0"}, "Shirt": {"color": "#c03030"},
-        "Straw": {"color": "#e8c860"}, "Wood": {"color": "#8a5a30"}, "Hazard": {"color": "#ff6020"},
-        "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"}, "Spray": {"color": "#c0e8ff"},
-        "Bark": {"color": "#5a3a20"}, "Leaves": {"color": "#2f7a30"}, "CarBlue": {"color": "#2050c0"},
+        "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"},
+        "Spray": {"color": "#c0e8ff"}, "Straw": {"color": "#e8c860"},
         "ParkZone": {"color": "#30c060"},
+        "Hedge": {"color": "#2f6a2a"},  # the hedges round the world's edge
     }
-    for n, file in CROPS:
-        materials[n] = {"color": "#ffffff", "texture": tex(file), "tiling": [6, 6]}
-    for v, (paint, trim) in enumerate(TRACTOR_PAINT):
+    for v, (paint, _) in enumerate(TRACTOR_PAINT):
         materials["Paint%d" % v] = {"color": paint}
-        materials["Trim%d" % v] = {"color": trim}
     world = {
         "materials": materials,
         "meshes": {"Cube": {"primitive": "cube"}, "Sphere": {"primitive": "sphere"},

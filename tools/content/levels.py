@@ -4,14 +4,12 @@ the gameplay scene holds per level."""
 import math
 
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
+from . import map_icons as icon
 from .helpers import comp, image, label, mesh, obj, ref
 from .models import solids
 from .models.field import field_ground, patch_name
-from .models.scenery import TREE_KINDS, boundary, farmyard_objects
+from .models.scenery import TREE_KINDS, farmyard_objects, hedgerow_line
 
-# The hedges round every level's world (x west to east, z south to north), well inside its ground.
-# North of the start it runs long enough for the fastest tractor to hold its top speed for 20 s.
-WORLD = dict(west=-90, east=90, south=-60, north=240)
 GROUND = 600  # metres across, a square centred on the start
 
 
@@ -33,7 +31,7 @@ def objective(L):
 
 
 def task(L):
-    """The level's task in a few words, for its title card."""
+    """The level's task in a few words, for its title card and the HUD's objective line."""
     crop = crop_of(L)[0].lower()
     if L in HAULING:
         return "Haul the %s bales" % crop
@@ -87,25 +85,27 @@ def level_group(L):
     if L in HAULING:
         route.append(obj("ParkingZone", [comp("BoxCollider", isTrigger=True, size=[8, 3, 8], center=[0, 1.5, 0]),
                                          comp("Parking", parkingBar=ref("/HUD/ParkingBar/Fill"), parkTime=3)],
-                         [mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False)],
+                         [icon.on(mesh("Plane", "ParkZone", "Paint", (0, 0.04, 0), (0.8, 1, 0.8), shadows=False),
+                                  icon.zone())],
                          tag="parkingg", position=[px, 0, pz]))
+        icon.on(route[-1], icon.target(icon.ZONE))
         tx, tz = lay["trailer"]
-        children.append({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
-                         "rotation": [0, 180, 0]})
+        children.append(icon.on({"prefab": "LooseTrailer", "name": "LooseTrailer", "position": [tx, 0, tz + 2.4],
+                                 "rotation": [0, 180, 0]}, icon.target("#e0a060", 4)))
         tzz = lay["traffic_z"]
         children.append(obj("Traffic", children=[
             {"prefab": "TrafficCar", "name": "Car", "position": [-30, 0, tzz], "rotation": [0, 90, 0],
              "components": [comp("PathMover", waypoints=[ref("/Levels/Level%d/Traffic/W0" % L),
                                                           ref("/Levels/Level%d/Traffic/W1" % L)],
-                                 speed=5, loopType=2, faceForward=True), comp("Traffic")]},
+                                 speed=5, loopType=2, faceForward=True), comp("Traffic"), icon.traffic()]},
             obj("W0", [waypoint_marker()], position=[-30, 0, tzz]), obj("W1", [waypoint_marker()], position=[30, 0, tzz])]))
         for side in (-1, 1):
             for k, z in enumerate((28, 58)):
                 children.append({"prefab": "Fence", "name": "Fence%s%d" % ("L" if side < 0 else "R", k),
                                  "position": [px * z / 96 + side * 9, 0, z], "rotation": [0, 90, 0]})
     else:
-        route.append(obj("FieldGate", [], [mesh("Cylinder", "Marker", "Post", (0, 1, 0), (0.3, 1, 0.3))],
-                         tag="parkingg", position=[px, 0, pz]))
+        route.append(obj("FieldGate", [icon.target()], [mesh("FieldGate", "Painted", "Gate")], tag="parkingg",
+                         position=[px, 0, pz]))
         children.append(field(L, lay))
     checks = [ref("/Levels/Level%d/Route/CP%d" % (L, i)) for i in range(len(lay["route"]))]
     children.insert(0, obj("Route", [comp("checkpointsForArror", checks=checks)], route))
@@ -113,8 +113,9 @@ def level_group(L):
     # Hazards: ponds away from the road that send a careless driver back to the last checkpoint.
     # They lie on the side away from the field, clear of the headland turns.
     side = 1 if lay["park"][0] <= 0 else -1
-    children.append({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]})
-    children.append({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]})
+    children.append(icon.on({"prefab": "Pond", "name": "Pond", "position": [side * 20, 0, 30]}, icon.pond((8, 8))))
+    children.append(icon.on({"prefab": "Pond", "name": "Pond2", "position": [side * 30 + lay["park"][0], 0, 66]},
+                            icon.pond((8, 8))))
     return obj("Level%d" % L, children=children, active=False)
 
 
@@ -130,11 +131,20 @@ def field(L, lay):
             patches.append({"prefab": patch_name(kind, crop), "name": "Patch%d" % len(patches),
                             "position": [x0 + c * PATCH, 0.02, fz + PATCH / 2 + r * PATCH]})
     width, depth = cols * PATCH, rows * PATCH
-    return obj("Field", children=[
+    field = obj("Field", children=[
         obj("Manager", [comp("Manager", pBar=ref("/HUD/FieldBar/Fill"), SeederMat="Seedbed")], patches),
-        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2, 3, depth + 2], center=[0, 1.5, 0]),
+        # The area takes in the headlands, where the tractor turns with the implement behind it, so
+        # that the bar stays on through the turns.
+        obj(crop + "AREA", [comp("BoxCollider", isTrigger=True, size=[width + 2 * HEADLAND_SIDE, 3, depth + 2 * HEADLAND_END],
+                                 center=[0, 1.5, 0]),
                             comp("FieldAreaProgress")], position=[fx, 0, fz + depth / 2]),
     ] + field_ground(crop, kind, (fx, fz + depth / 2), width, depth))
+    icon.on(field["children"][2], icon.field())  # the ground the patches lie on
+    return field
+
+
+HEADLAND_SIDE = 12  # metres of the field area beside the patches
+HEADLAND_END = 16   # and beyond each end of their rows
 
 
 def road_points(L):
@@ -160,16 +170,34 @@ def environment(L):
         # A kinematic body carries the road's solid top, so that falls on it reach its LevelFail.
         obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")],
             [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)] + solids.road_segments(road_points(L)), tag="road"),
-        boundary(**WORLD),
+        map_road(L),
         farmyard_objects(),
-        solids.farmyard_solids(),
+        # hedgerows between this farm's land and the neighbours'
+        hedgerow_line("HedgeWest", (-48, -20), (-48, 120)), hedgerow_line("HedgeEast", (48, -20), (48, 120)),
+        # the hedges round the world, the yard's buildings and the hedgerows, solid
+        {"prefab": "LevelSolids", "name": "Solids"},
     ] + trees, active=False)
+
+
+def map_road(L):
+    """The road on the minimap: a stretch of its width along each leg of its line."""
+    pts = road_points(L)
+    legs = []
+    for i in range(len(pts) - 1):
+        (ax, az), (bx, bz) = pts[i], pts[i + 1]
+        legs.append(obj("Leg%d" % i, [icon.area(icon.ROAD, (ROAD_WIDTH, math.hypot(bx - ax, bz - az)), order=1)],
+                        position=[(ax + bx) / 2, 0, (az + bz) / 2],
+                        rotation=[0, math.degrees(math.atan2(bx - ax, bz - az)), 0]))
+    return obj("MapRoad", children=legs)
+
+
+ROAD_WIDTH = 6  # metres of tarmac
 
 
 def level_props(L):
     """The level's own props: the implement its field needs, shown on each tractor a moment after the
     level opens (Clambtn reveals it) with its buttons on the HUD, and a hay stack by the road."""
-    kids = [mesh("Cylinder", "Straw", "HayStack", (8, 0.8, -4), (1.6, 0.8, 1.6)), title_card(L)]
+    kids = [mesh("BaleStack", "Painted", "HayStack", (8, 0, -4), rotation=(0, 20 + 13 * L, 0)), title_card(L)]
     if L not in HAULING:
         kind = implement_of(L)
         kids.append(obj("Implement", children=[

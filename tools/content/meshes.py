@@ -1,10 +1,8 @@
 """The mesh files of content/meshes/: each model's asset name and what builds it. A model with all
 its paints is one mesh, drawn with the white "Painted" material (glass with "Glass")."""
-from .facts import CROPS, IMPLEMENTS, LEVELS, VEHICLES
+from .facts import CROPS, IMPLEMENTS, LEVELS, PATCH, TRACTOR_PAINT, VEHICLES
 from .helpers import write_bytes
-from .levels import road_points
-from .facts import PATCH
-from .levels import layout
+from .levels import layout, road_points
 from .models import crops, farmer, farmyard, field, haulage, implements, plants, road, scenery, tractor_look, wheel
 from .scenes import menu_farm
 
@@ -12,6 +10,8 @@ from .scenes import menu_farm
 def _models():
     out = dict(farmer.MESHES, FarmerSeated=farmer.seated_mesh, **implements.MESHES, **haulage.MESHES,
                **farmyard.MESHES, **plants.MESHES, **menu_farm.MESHES, Fence=scenery.fence_mesh,
+               CheckpointArch=scenery.arch_mesh, FieldGate=scenery.gate_mesh, BaleStack=scenery.bale_stack,
+               Crate=scenery.crate_mesh, PondWater=scenery.pond_water, PondBank=scenery.pond_bank,
                MenuRoad=lambda: road.road_mesh(menu_farm.ROAD))
     for v in range(VEHICLES):
         rims = tractor_look.LOOKS[v]["rims"]
@@ -19,6 +19,7 @@ def _models():
         out["Tractor%dGlass" % v] = lambda v=v: tractor_look.glass_mesh(v)
         out["Tractor%dRearTyre" % v] = lambda rims=rims: wheel.rear_tyre(rims)
         out["Tractor%dFrontTyre" % v] = lambda rims=rims: wheel.front_tyre(rims)
+        out["Flag%d" % v] = lambda v=v: scenery.flag_mesh(TRACTOR_PAINT[v][0])
     for L in range(LEVELS):
         out["Road%d" % L] = lambda L=L: road.road_mesh(road_points(L))
     for crop, grow in crops.PLANTS.items():

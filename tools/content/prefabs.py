@@ -1,7 +1,7 @@
 """Writes every prefab of content/prefabs/."""
 from .facts import VEHICLES
 from .helpers import write
-from .models import chassis, farmer, field, haulage, scenery, tractor
+from .models import chassis, farmer, field, haulage, scenery, solids, tractor
 from .scenes import hud, missions
 
 
@@ -19,6 +19,7 @@ def prefabs():
     for kind in scenery.TREE_KINDS:
         write("prefabs/%s.json" % kind, scenery.tree(kind))
     write("prefabs/Fence.json", scenery.fence())
+    write("prefabs/LevelSolids.json", solids.level_solids())
     write("prefabs/LooseTrailer.json", haulage.loose_trailer())
     write("prefabs/TrafficCar.json", haulage.traffic_car())
     write("prefabs/HeartSlot.json", hud.heart_slot())

@@ -52,6 +52,12 @@ const Breakage kBreakages[] = {
      "UIScript.props needs 25 entries, has 24"},
     {"an objective missing", [](json& s) { component(object(s, "Game"), "UIScript")["objTextArray"].erase(0); },
      "UIScript.objTextArray needs 25 entries, has 24"},
+    {"an objective line missing",
+     [](json& s) {
+         object(s, "Game")["components"].push_back(
+             {{"type", "ObjectiveProgress"}, {"lines", json::array({"Plough the wheat field"})}});
+     },
+     "ObjectiveProgress.lines needs 25 entries, has 1"},
     {"a reward too many", [](json& s) { component(object(s, "Game"), "UIScript")["scoreArray"].push_back(5); },
      "UIScript.scoreArray needs 25 entries, has 26"},
     {"a vehicle missing", [](json& s) { component(object(s, "Game"), "UIScript")["tractorArr"].erase(3); },

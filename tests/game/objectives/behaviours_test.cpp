@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/visual/render_data.h"
+#include "game/gameplay/LevelFailedPanel.h"
 #include "game/gameplay/Manager.h"
 #include "engine/ui/layout.h"
 #include "game/objectives/DistanceFinder.h"
@@ -35,6 +36,25 @@ TEST(Water, ScrollsWithGameTimeAtAnyFrameRateAndStandsAtScaleZero) {
         run(engine, static_cast<int>(fps), fps);
         EXPECT_NEAR(renderer.textureOffset.x, 0.2f, 1e-4f);
     }
+}
+
+// Two failures in one physics step (the last heart and a fence): the panel says the first.
+TEST(LevelFailedPanel, TheFirstReasonToldStands) {
+    eng::Engine engine;
+    eng::GameObject& panel = engine.createObject("FailPanel");
+    panel.setActive(false);
+    auto& line = engine.createObject("Reason", &panel).addComponent<eng::Text>();
+    auto& failed = panel.addComponent<LevelFailedPanel>();
+    failed.reasonText = &line;
+    failed.reasons = {"", "hearts", "crash", "cargo"};
+    using R = LevelFailedPanel::Reason;
+    LevelFailedPanel::tell(panel, R::Crash);
+    LevelFailedPanel::tell(panel, R::OutOfHearts);
+    EXPECT_EQ(failed.reason, R::Crash);
+    EXPECT_EQ(line.text, "crash");
+    eng::GameObject& bare = engine.createObject("NoPanel");
+    LevelFailedPanel::tell(bare, R::DroppedCargo);  // nothing to tell
+    EXPECT_EQ(engine.faultCount(), 0u);
 }
 
 TEST(PatchTrigger, SeedingTurnsThePatchAndGivesItTheSeederMaterialPloughingKeepsItsOwn) {

@@ -102,6 +102,13 @@ const Breakage kBreakages[] = {
     {"a failure panel of its own",
      [](json& s) { component(at(s, "/Tractor"), "forReSpawn")["lvlFail"] = ref("/HUD/RateUs"); },
      "forReSpawn.lvlFail must be UIScript.lvlFail, the panel with the LevelFailedPanel"},
+    {"a failure panel that cannot say every reason",
+     [](json& s) {
+         json& panel = component(at(s, "/HUD/FailPanel"), "LevelFailedPanel");
+         panel["reasonText"] = ref("/HUD/Coins");
+         panel["reasons"] = json::array({"", "Out of hearts"});
+     },
+     "LevelFailedPanel.reasons needs 4 lines (none, out of hearts, a crash, dropped cargo), has 2"},
     {"a coupling straight in the level group",
      [](json& s) {
          json coupling = at(s, "/Levels/L3/LooseTrailer/Coupling");

@@ -45,7 +45,8 @@ def tractor_body(v):
 
 
 def wheel_prefab():
-    return obj("Wheel", [comp("Wheel", radius=0.5, **WHEEL)])
+    """A tractor's wheel, with the tracks its tyre leaves (a look the wheel carries)."""
+    return obj("Wheel", [comp("Wheel", radius=0.5, **WHEEL), comp("TyreTracks", width=0.45)])
 
 
 def tractor_wheels(v):

@@ -6,7 +6,7 @@ Each crop grows in three looks: young and thirsty (a sprayer's field before it p
 green (after it), and ripe (a harvester's field)."""
 import math
 
-from .mesh import Mesh, box, extrude, lathe, merge, shade, sphere
+from .mesh import Mesh, _cross, _sub, _unit, box, extrude, lathe, merge, shade, sphere
 from .plants import lumpy
 
 
@@ -55,8 +55,13 @@ def leaf(at, yaw, length, width, droop, colour):
 
 
 def _two_sided(m, tri, colour):
-    m.face(list(tri), colour)
-    m.face(list(reversed(tri)), shade(colour, 0.85))
+    """A thin leaf seen from both sides. Its normals lean up towards the sky, as a crop's lit
+    canopy does, so that a leaf turned from the sun is not black."""
+    for pts, c in ((list(tri), colour), (list(reversed(tri)), shade(colour, 0.9))):
+        a, b, d = pts
+        f = _unit(_cross(_sub(b, a), _sub(d, a)))
+        n = f if f[1] < -0.5 else (f[0] * 0.6, f[1] * 0.6 + 1.0, f[2] * 0.6)
+        m.face(pts, c, normal=n)
 
 
 def blade(at, yaw, lean, h, w, colour):
@@ -117,9 +122,10 @@ def sunflower(stage):
             for k, y in enumerate((0.6, 1.0)):
                 plant.append(leaf((0, y, 0), yaw + 140 * k, 0.35, 0.22, 0.12, "#4f7a26"))
             # the head: green behind, a ring of yellow petals, the brown seeds in the middle
-            head = lathe([(0.0, -0.06), (0.12, -0.04), (0.2, 0.0), (0.3, 0.02), (0.2, 0.05), (0.0, 0.05)],
-                         lambda s, e: "#4a2c12" if e in (3, 4) else "#f0c020" if e == 2 else "#6a7a2a", 8)
-            plant.append(head.turned(x=70, y=yaw).moved(0, h, 0))
+            head = lathe([(0.0, -0.06), (0.14, -0.04), (0.22, 0.0), (0.38, 0.03), (0.2, 0.06), (0.0, 0.07)],
+                         lambda s, e: "#5a3412" if e in (3, 4) else "#ffd21e" if e == 2 else "#6a7a2a", 10)
+            # heads nod towards the sun, high and ahead, so they are seen from the road
+            plant.append(head.turned(x=-35, y=yaw * 0.2).moved(0, h, 0))
             parts.append(merge(*plant).moved(x, 0, z))
         else:
             green = stage == "green"
@@ -145,7 +151,7 @@ def corn(stage):
             h, colour = 0.55, "#a8a458"
         plant = [stalk(h, 0.06, colour, sides=4)]
         for k in range(3 if not ripe else 2):
-            plant.append(leaf((0, h * (0.3 + 0.22 * k), 0), yaw + 130 * k, h * 0.42, 0.2, h * 0.18,
+            plant.append(leaf((0, h * (0.3 + 0.22 * k), 0), yaw + 130 * k, h * 0.48, 0.26, h * 0.16,
                               "#b0a050" if ripe and k == 0 else colour))
         if ripe:
             plant.append(lathe([(0.0, 0.0), (0.05, 0.05), (0.045, 0.25), (0.0, 0.3)], "#e0c050", 5)
@@ -158,20 +164,21 @@ def corn(stage):
 def rice(stage):
     """Hills of rice: fans of thin blades; ripe ones bowed with golden panicles."""
     parts = []
-    for x, z, r in _spots(4, 9, 0.75):
+    for x, z, r in _spots(9, 9, 0.8):
         if stage == "ripe":
             h, colour = 0.8, "#c8b050"
         elif stage == "green":
-            h, colour = 0.55, "#5aa83a"
+            h, colour = 0.6, "#5aa83a"
         else:
-            h, colour = 0.35, "#a8b060"
+            h, colour = 0.42, "#aab462"
         for k in range(5):
             yaw = r * 360 + 72 * k
-            parts.append(blade((x, 0, z), yaw, h * 0.3, h, 0.05, colour))
-            if stage == "ripe" and k % 2 == 0:
+            parts.append(blade((x, 0, z), yaw, h * 0.35, h, 0.09, colour))
+            if stage == "ripe" and k % 3 == 0:
+                # the heavy panicle bowing from the top of the stem
                 a = math.radians(yaw)
-                parts.append(box((0.04, 0.16, 0.04), "#e2c458",
-                                 at=(x + math.sin(a) * h * 0.35, h * 0.95, z + math.cos(a) * h * 0.35)))
+                top = (x + math.sin(a) * h * 0.35, h * 0.95, z + math.cos(a) * h * 0.35)
+                parts.append(blade(top, yaw, 0.25, -0.22, 0.1, "#e6c85c"))
     return merge(*parts)
 
 

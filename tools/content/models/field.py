@@ -74,6 +74,7 @@ def field_ground(crop, kind, centre, width, depth):
     within banks for rice."""
     fx, fz = centre
     ground = mesh("Plane", FIELD_GROUND[kind], "Ground", (fx, 0.01, fz), (width / 10, 1, depth / 10), shadows=False)
+    ground["components"].append(comp("SoftGround", size=[width, depth]))  # the wheels leave tracks on it
     if crop != "Rice":
         return [ground]
     cols, rows = round(width / PATCH), round(depth / PATCH)

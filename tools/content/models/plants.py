@@ -78,4 +78,7 @@ def hedgerow(length, height=2.5, thick=1.6, spacing=4.0):
     return merge(*parts)
 
 
-MESHES = {"Oak": oak, "Pine": pine, "Birch": birch}
+HEDGE_LENGTH = 20.0  # metres of one hedgerow segment: a line of hedge is so many of them
+
+
+MESHES = {"Oak": oak, "Pine": pine, "Birch": birch, "Hedgerow": lambda: hedgerow(HEDGE_LENGTH)}

@@ -6,6 +6,7 @@ from ..helpers import comp, mesh, obj, ref, sound
 from . import chassis, tractor_look
 from .haulage import trailer
 from .implements import implement
+from .lamps import headlamps
 
 
 def tractor_model(v):
@@ -23,7 +24,8 @@ def tractor_model(v):
                                               material="Painted")], kids,
                          position=[x, y, z], scale=list(front if is_front else rear)))
     return obj("TractorModel%d" % v, children=[mesh("Tractor%dBody" % v, "Painted", "Body"),
-                                               mesh("Tractor%dGlass" % v, "Glass", "Glass")] + tyres)
+                                               # see-through: it casts no shadow
+                                               mesh("Tractor%dGlass" % v, "Glass", "Glass", shadows=False)] + tyres)
 
 
 # The body rides this far above its wheels' lowest point: the spring's rest length, less what the
@@ -55,6 +57,7 @@ def tractor_prefab(v):
                             comp("BoxCollider", isTrigger=True, size=[1.6, 1.2, 0.8], center=[0, 0.8, 0]),
                             comp("TrailerAttachScr")], position=[0, 0, L * 0.5 + 0.3]),
         sound("EngineLoop", "Engine", loop=True),
+        headlamps(v, MODEL_LIFT),
     ]
     return obj("Tractor%d" % v, chassis.tractor_body(v) + [
         comp("forReSpawn", resetButton=ref("/HUD/Driving/ResetButton"), empty=ref("/RespawnMarker"),

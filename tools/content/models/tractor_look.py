@@ -78,9 +78,10 @@ def _bonnet(d, paint, trim, look):
     for i in range(4):
         parts.append(box((Wb - 0.26, 0.035, 0.03), DARK, at=(0, yb + 0.14 + i * (gh - 0.16) / 3, z1 + 0.04)))
     for sx in (-1, 1):
-        lamp = cylinder(0.075, 0.06, LENS, segments=10, axis="z", cap_colour=LENS)
-        parts.append(lamp.moved(sx * (Wb / 2 - 0.1), yt - 0.12, z1 - 0.17))
-        parts.append(cylinder(0.09, 0.05, trim, segments=10, axis="z").moved(sx * (Wb / 2 - 0.1), yt - 0.12, z1 - 0.21))
+        # headlamps in the grille's upper corners, standing out of it in their bezels
+        x, y = sx * (Wb / 2 - 0.17), yt - 0.22
+        parts.append(cylinder(0.095, 0.06, DARK, segments=10, axis="z").moved(x, y, z1 + 0.05))
+        parts.append(cylinder(0.075, 0.02, LENS, segments=10, axis="z").moved(x, y, z1 + 0.085))
     if look["stripe"]:
         for sx in (-1, 1):
             parts.append(box((0.012, 0.08, z1 - z0 - 0.3), trim, at=(sx * (Wb / 2 + 0.004), yt - 0.16, (z0 + z1) / 2 - 0.1)))
@@ -102,9 +103,10 @@ def _cab(d, paint, trim, look):
     for sx in (-1, 1):
         for z in (zc0 + post / 2, zc1 - post / 2):
             parts.append(box((post, yc1 - yc0, post), paint if z > zc0 + 0.1 else DARK,
-                             at=(sx * (hw - post / 2), (yc0 + yc1) / 2, z)))
+                             at=(sx * (hw - post / 2), (yc0 + yc1) / 2, z), open_bottom=True))
         # the door's rear frame and the rail under the side window
-        parts.append(box((post * 0.8, yc1 - yc0, post * 0.8), DARK, at=(sx * (hw - post / 2), (yc0 + yc1) / 2, zc0 + 0.55)))
+        parts.append(box((post * 0.8, yc1 - yc0, post * 0.8), DARK, at=(sx * (hw - post / 2), (yc0 + yc1) / 2, zc0 + 0.55),
+                         open_bottom=True))
         parts.append(box((0.05, 0.05, zc1 - zc0), DARK, at=(sx * (hw - 0.03), yc0 + 0.42, (zc0 + zc1) / 2)))
     parts.append(box((Wc, 0.05, 0.05), DARK, at=(0, yc0 + 0.42, zc0 + 0.03)))
     # Roof: a bevelled lid a little wider than the cab.
@@ -118,8 +120,8 @@ def _cab(d, paint, trim, look):
         parts.append(cylinder(0.06, 0.12, AMBER, segments=8, top=0.045).moved(-hw + 0.2, yc1 + 0.23, zc0 + 0.25))
     # Inside: seat, steering wheel on its column, dashboard.
     zs = d["zr"] - 0.1
-    parts += [box((0.5, 0.12, 0.46), SEAT, at=(0, yc0 + 0.42, zs), bevel=0.03),
-              box((0.48, 0.52, 0.1), SEAT, at=(0, yc0 + 0.72, zs - 0.26), bevel=0.03),
+    parts += [box((0.5, 0.12, 0.46), SEAT, at=(0, yc0 + 0.42, zs)),
+              box((0.48, 0.52, 0.1), SEAT, at=(0, yc0 + 0.72, zs - 0.26)),
               box((0.12, 0.36, 0.12), CHASSIS, at=(0, yc0 + 0.18, zs)),
               box((Wc - 0.2, 0.3, 0.2), CHASSIS, at=(0, yc0 + 0.5, zc1 - 0.16))]
     ring = lathe([(0.19, -0.015), (0.19, 0.015), (0.16, 0.015), (0.16, -0.015), (0.19, -0.015)], DARK, 12)

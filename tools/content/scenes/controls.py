@@ -1,7 +1,8 @@
 """The driving controls of the HUD: the touch buttons and the steering wheel (the vehicle package's
 two schemes), the implement, the handbrake, the gear switch, the control switch, reset, horn and
 the speedometer."""
-from ..facts import IMPLEMENTS, VEHICLES
+from ..facts import IMPLEMENTS, LEVELS, VEHICLES
+from ..levels import task
 from ..helpers import bind, button, comp, image, label, obj, rect, ref
 
 
@@ -49,26 +50,32 @@ def driving_controls():
         # Each scheme's pedal sounds the engine (the keys hold it too: KeyboardShortcuts.throttle).
         sounding = held_sound(drive + "/%s/Throttle" % scheme, "/EngineSound")
         sounding["extra"] += pedal(0)
-        return button("Throttle", "Go", [], anchor=(1, 0), pos=(-110, 130), size=(120, 160), **sounding)
+        return button("Throttle", "", [], icon="IconGas", anchor=(1, 0), pos=(-110, 130), size=(120, 160), **sounding)
 
     touch = obj("TouchControls", [rect(stretch=True)], [
-        button("Left", "<", [], anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
-        button("Right", ">", [], anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
+        button("Left", "", [], icon="IconLeft", anchor=(0, 0), pos=(110, 110), size=(120, 120), extra=pedal(2)),
+        button("Right", "", [], icon="IconRight", anchor=(0, 0), pos=(260, 110), size=(120, 120), extra=pedal(3)),
         throttle("TouchControls"),
-        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
+        button("Brake", "", [], icon="IconBrake", anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ])
     wheel = obj("WheelControls", [rect(stretch=True)], [
         image("SteeringWheel", "Steering", anchor=(0, 0), pos=(180, 160), size=(240, 240),
               extra=[comp("Dial", maxAngle=270, returnSpeed=540), comp("SteeringWheel")]),
         throttle("WheelControls"),
-        button("Brake", "Stop", [], anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
+        button("Brake", "", [], icon="IconBrake", anchor=(1, 0), pos=(-260, 110), size=(120, 120), extra=pedal(1)),
     ], active=False)
     driving = obj("Driving", [rect(stretch=True),
                               comp("DrivingControls", schemes=[ref(drive + "/TouchControls"), None,
                                                                ref(drive + "/WheelControls"), None])], [
         touch, wheel,
+        # The objective stays as a line under the top row once confirmed, with the level's progress.
+        obj("Objective", [rect(anchor=(0.5, 1), size=(640, 40), pos=(20, -122)),
+                          comp("Text", text="", fontSize=24, color="#ffffff", alignment=4),
+                          comp("Outline", effectColor="#000000c0", effectDistance=2),
+                          comp("ObjectiveProgress", LevelsParent=ref("/Levels"), line=ref(drive + "/Objective"),
+                               lines=[task(L) for L in range(LEVELS)])]),
         obj("Implements", [rect(stretch=True)], [implement_buttons(kind) for kind, _ in IMPLEMENTS]),
-        button("Handbrake", "P", [], anchor=(1, 0), pos=(-400, 90), size=(90, 90),
+        button("Handbrake", "", [], icon="IconHandbrake", anchor=(1, 0), pos=(-400, 90), size=(90, 90),
                down=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_down")],
                up=[bind(drive + "/Handbrake", "HANDBREAK", "pointer_up")], extra=[comp("HANDBREAK")]),
         obj("Gear", [rect(anchor=(1, 0), size=(60, 200), pos=(-520, 130)), comp("Image", sprite="Panel"),
@@ -85,7 +92,8 @@ def driving_controls():
         button("ResetButton", "Reset", [bind("/Vehicles/Tractor%d" % v, "forReSpawn", "resetPos") for v in
                                         range(VEHICLES)], anchor=(0, 1), pos=(450, -60), size=(120, 70), active=False),
         obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
-            [button("Honk", "Honk", [], size=(90, 90), active=False, **held_sound(drive + "/Horn/Honk", "/HornSound"))]),
+            [button("Honk", "", [], icon="IconHorn", size=(90, 90), active=False,
+                    **held_sound(drive + "/Horn/Honk", "/HornSound"))]),
         speedometer(),
     ], active=False)
     return driving

@@ -1,5 +1,6 @@
 """The gameplay scene: all 25 levels at once, the four tractors, the farmer, the cameras and the HUD."""
 from ..facts import DOOR, FARMER_START, FIRST_CITY_LEVEL, LEVELS, REWARDS, START, VEHICLES
+from .. import map_icons as icon
 from ..helpers import FADE_CLIP, bind, comp, mesh, obj, ref, sound
 from ..models import farmer
 from ..levels import environment, level_group, level_props, objective
@@ -31,13 +32,12 @@ def gameplay_scene():
               rateUsResponse=ref("/HUD/RateUsPopup/Response"), loadingBar=ref("/HUD/LoadingScreen/Bar"),
               lvlFail=ref("/HUD/FailPanel"))
     extras = obj("LevelProps2", children=[obj("Extra%d" % L, children=[
-        mesh("Cube", "Wood", "Crate", (6, 0.5, -3), (1, 1, 1))], active=False) for L in L_])
+        mesh("Crate", "Painted", "Crate", (6, 0, -3), rotation=(0, 15 * L % 90, 0))], active=False) for L in L_])
     vehicle_props = obj("VehicleProps", [comp(
         "PropsForLevels", tractorArr=[ref("/VehicleProps/Sign%d" % v) for v in range(VEHICLES)],
         props=[ref("/LevelProps2/Extra%d" % L) for L in L_], t1y=0.53, t2y=0.41)], [
-        obj("Sign%d" % v, children=[mesh("Cube", "Paint%d" % v, "Flag", (4, 2.5, -2), (0.1, 0.8, 1.2)),
-                                    mesh("Cylinder", "Steel", "Pole", (4, 1.5, -2.6), (0.1, 1.5, 0.1))],
-            active=False) for v in range(VEHICLES)])
+        obj("Sign%d" % v, children=[mesh("Flag%d" % v, "Painted", "Flag", (4, 0, -2.6))], active=False)
+        for v in range(VEHICLES)])
     return {"sky": "DaySky", "clips": {
         # In real time: the success dialog stops the game's time while its fade is still dark.
         "Fade": dict(FADE_CLIP, unscaled=True),
@@ -92,9 +92,12 @@ def gameplay_scene():
                 [obj("Step", position=[0.75, -DOOR[1], -0.15], rotation=[0, 90, 0])],
                 tag="DoorTrigger", position=list(DOOR)),
             obj("PersonPoints", children=[obj("Point%d" % v, children=[
-                mesh("Cylinder", "Marker", "Ring", (DOOR[0] - 0.3, 0.02, DOOR[2]), (1.2, 0.02, 1.2))], active=False)
+                mesh("Cylinder", "Marker", "Ring", (DOOR[0] - 0.3, 0.02, DOOR[2]), (1.2, 0.02, 1.2), shadows=False)],
+                active=False)
                 for v in range(VEHICLES)]),
-            obj("Templates", children=[{"prefab": "CheckpointMarker", "name": "CheckpointMarker"}], active=False),
+            # The guidance arrow's marker at the next checkpoint: ringed on the minimap.
+            obj("Templates", children=[icon.on({"prefab": "CheckpointMarker", "name": "CheckpointMarker"},
+                                               icon.next_checkpoint())], active=False),
             sound("ClickSound", "Click"),
             sound("Door_Open", "Door"),
             sound("Foot_Steps", "Footstep"),

@@ -1,5 +1,5 @@
 """The main menu, its settings panel with the Controls panel, and the quit question."""
-from ..helpers import bind, button, comp, image, label, obj, rect, ref
+from ..helpers import bind, button, comp, dialog, label, obj, rect, ref
 from .paths import CONTROLS as cp, GARAGE as g, MAIN_MENU as mm, SETTINGS as sp
 from .volumes import volume_rows
 
@@ -15,9 +15,10 @@ def main_menu():
                                                           soundB=ref(sp + "/SoundBar"), musicB=ref(sp + "/MusicBar"))], [
         label("TotalEarning", "", anchor=(0, 1), pos=(160, -40), size=(160, 60), font=30),  # in the score box
         mmb("Play", "Play", "Play", (0, 40), size=(300, 110)),
-        mmb("More", "More games", "More", (-260, -120)),
-        mmb("Privacy", "Privacy", "Privacy", (0, -120)),
-        mmb("RateUs", "Rate us", "RateUs", (260, -120)),
+        # A row of four under Play, centred: free coins, more games, privacy, rate us.
+        mmb("More", "More games", "More", (-130, -120)),
+        mmb("Privacy", "Privacy", "Privacy", (130, -120)),
+        mmb("RateUs", "Rate us", "RateUs", (390, -120)),
         mmb("Exit", "Quit", "Exit", (0, -220)),
         mmb("Settings", "Settings", "Settings", (120, -130), anchor=(0, 1), size=(160, 70)),
         button("Share", "Share", [bind(mm + "/Share", "ShareApp", "shareText")], anchor=(1, 1), pos=(-120, -170),
@@ -27,9 +28,10 @@ def main_menu():
                size=(120, 120), sprite="Star",
                extra=[comp("IconPromotions", time_to_change=3, icon_sprite=ref(mm + "/Promo"), icons=["Star", "Coin"],
                            urls=["https://furrowline.example/more/harvest", "https://furrowline.example/more/orchard"])]),
-        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-500, -120)),  # in the row
+        button("FreeCoins", "Free coins", [bind("/Rewards", "CoinManager", "Get_Free_Coins")], pos=(-390, -120)),  # in the row
         # The game's name is the main menu's own: the other panels have their headings there.
-        label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -60), size=(700, 100), font=64, color="#f8e080"),
+        label("Title", "Furrowline", anchor=(0.5, 1), pos=(0, -70), size=(760, 110), font=76, color="#ffe070",
+              outline="#3a2008"),
     ], active=False)
     return main_menu
 
@@ -38,14 +40,14 @@ def settings_panel():
     # Clear of the main menu's Quit below it. The bars are the main menu's too, and a drag along one
     # moves it as the steps do.
     drags = {v: [(sp, "Settings", "Set_%s_Volume" % v), (mm, "Main_Menu", "Set_%s_Volume" % v)] for v in ("Sound", "Music")}
-    settings = image("SettingsPanel", "Panel", size=(700, 400), pos=(0, 30), active=False,
-                     extra=[comp("Settings", Slider_Music=ref(sp + "/MusicBar"), Slider_Sound=ref(sp + "/SoundBar")),
-                            # An interstitial as the panel opens: the main menu's other ways on ask for theirs.
-                            comp("AdsIntersitial")],
-                     children=[label("Heading", "Settings", pos=(0, 150), font=40)] + volume_rows(sp, drags) + [
-                         button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -130)),
-                         button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -130)),
-                     ])
+    settings = dialog("SettingsPanel", size=(700, 400), pos=(0, 30), active=False,
+                      extra=[comp("Settings", Slider_Music=ref(sp + "/MusicBar"), Slider_Sound=ref(sp + "/SoundBar")),
+                             # An interstitial as the panel opens: the main menu's other ways on ask for theirs.
+                             comp("AdsIntersitial")],
+                      children=[label("Heading", "Settings", pos=(0, 150), font=40)] + volume_rows(sp, drags) + [
+                          button("Controls", "Controls", [bind(cp, "ControlsPanel", "Open")], pos=(-130, -130)),
+                          button("Back", "Back", [bind(mm, "Main_Menu", "BackFromSettings")], pos=(130, -130)),
+                      ])
     return settings
 
 
@@ -70,7 +72,7 @@ def controls_panel():
         label("Keys", "Escape, Tab, Enter", pos=(30, 0), size=(270, 46), font=22, color="#c8c0a0"),
         left_label("Pad", "B, Start; Back, A", (330, 0), (280, 46), font=18, color="#c8c0a0"),
     ])
-    return image("ControlsPanel", "Panel", size=(960, 660), active=False,
+    return dialog("ControlsPanel", size=(960, 660), active=False,
                  extra=[comp("ControlsPanel", settingsPanel=ref(sp), rows=[ref(cp + "/Row%d" % i) for i in range(CONTROL_ROWS)],
                              message=ref(cp + "/Message"))],
                  children=[
@@ -88,7 +90,7 @@ def controls_panel():
 
 
 def quit_panel():
-    quit_panel = image("Quit", "Panel", size=(600, 300), active=False, children=[
+    quit_panel = dialog("Quit", size=(600, 300), active=False, children=[
         label("Question", "Leave the farm?", pos=(0, 60), size=(500, 60), font=36),
         button("Yes", "Yes", [bind(mm, "Main_Menu", "Quit_Yes")], pos=(-130, -70)),
         button("No", "No", [bind(mm, "Main_Menu", "Quit_No")], pos=(130, -70)),

@@ -1,6 +1,6 @@
 """The menu scene: the main menu, the garage and mission selection over one canvas, the rewards,
 the music and the panel router."""
-from ..helpers import FADE_CLIP, bar, comp, fade, image, label, obj, rect, ref, sound
+from ..helpers import FADE_CLIP, comp, fade, image, label, obj, rect, ref, sound, tracked_bar
 from .garage import garage_panel
 from .menu_farm import farm, showroom
 from .main_menu import controls_panel, main_menu, quit_panel, settings_panel
@@ -23,7 +23,7 @@ def menu_scene():
             main_menu(), settings_panel(), controls_panel(), quit_panel(), garage_panel(), missions_panel(), shortage_popup(),
             image("Loading", None, stretch=True, color="#203018", active=False, children=[
                 label("Text", "Loading...", pos=(0, 60), font=40),
-                bar("Bar", size=(600, 40), pos=(0, -40))]),
+                *tracked_bar("Bar", size=(600, 40), pos=(0, -40))]),
             fade(),
         ]),
         sound("ClickSound", "Click"),

@@ -10,8 +10,8 @@ from ..models.mesh import cylinder, lathe, merge
 from ..models.scenery import TREE_KINDS, farmyard_objects
 from .paths import GARAGE
 
-PARKED = (-10.4, 0.0, 2.6, 110.0)   # the chosen tractor: x, y, z and heading, before the barn's door
-FARMER = (-8.2, 0.0, 4.6, 140.0)   # beside it, facing the yard's camera
+PARKED = (-9.3, 0.0, 1.9, 110.0)    # the chosen tractor: x, y, z and heading, before the barn's door
+FARMER = (-6.7, 0.0, 2.6, 140.0)    # beside it, facing the yard's camera
 TURNTABLE = (9.0, 0.0, -6.0)
 TURN = 0.25                          # degrees a frame the turntable turns
 ROAD = [(1.5, -40.0), (1.5, 60.0)]

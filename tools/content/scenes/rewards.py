@@ -1,6 +1,6 @@
 """Rewarded adverts in both scenes: the bindings of a reward button, the relay that passes a reward
 on, and the menu's popup that offers coins for an advert when the player is short."""
-from ..helpers import bind, button, comp, image, label, ref
+from ..helpers import bind, button, comp, dialog, label, ref
 
 REWARDS = "/Rewards"
 SHORTAGE = "/Menu/Shortage"
@@ -31,9 +31,9 @@ def more_coins(popup, pos):
 def shortage_popup():
     # Its advert pays through its own relay, which listens only while the popup is open; the reward
     # id it sets (5) grants nothing through the scene's relay, so nothing else is paid besides.
-    return image("Shortage", "Panel", size=(600, 320), active=False,
-                 extra=[comp("notenoughcoins", alertscreen=ref(SHORTAGE + "/Alert")),
-                        relay(SHORTAGE, "notenoughcoins", "onrewardcomplete")], children=[
+    return dialog("Shortage", size=(600, 320), active=False,
+                  extra=[comp("notenoughcoins", alertscreen=ref(SHORTAGE + "/Alert")),
+                         relay(SHORTAGE, "notenoughcoins", "onrewardcomplete")], children=[
                      label("Alert", "You need more coins", pos=(0, 90), size=(560, 60), font=34),
                      button("Back", "Back", [bind(SHORTAGE, "notenoughcoins", "back_btn_pressed")],
                             pos=(-140, -80)),

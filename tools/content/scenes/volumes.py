@@ -2,7 +2,7 @@
 in the menu's settings panel and in the level's settings dialog. Sensitivity sits on an object of
 its own that is always active, so a scene's sound and music follow the stored volumes from its
 start, whichever panel it opens on, and the bars are the one set of volume controls."""
-from ..helpers import bar, bind, button, comp, label, obj, rect, ref
+from ..helpers import bar, bind, button, comp, image, label, obj, rect, ref
 
 VOLUMES = "/Volumes"
 
@@ -21,7 +21,8 @@ def volume_rows(bars, drags=None):
             row["components"].append(comp("Slider", onValueChanged=[bind(t, kind, handler) for t, kind, handler in drags[name]]))
             # A child keeps the slider's own look off: the bar is its look.
             row["children"] = [obj("Handle", [rect(size=(0, 0))])]
-        rows += [label(name + "Label", name, pos=(-220, y), size=(160, 40), font=26), row,
+        rows += [label(name + "Label", name, pos=(-220, y), size=(160, 40), font=26),
+                 image(name + "BarTrack", "Track", pos=(20, y), size=(300, 30)), row,
                  button(name + "Down", "-", [bind(VOLUMES, "Sensitivity", "Dec" + name)], pos=(-130, y), size=(60, 60)),
                  button(name + "Up", "+", [bind(VOLUMES, "Sensitivity", "Inc" + name)], pos=(230, y), size=(60, 60))]
     return rows
