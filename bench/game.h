@@ -33,6 +33,7 @@ struct Game {
         app::HostOptions options;
         options.dataDir = dir;
         options.analytics = false;
+        app::setUpLogging(false);  // on stderr: stdout is the benchmark's JSON
         host = std::make_unique<app::Host>(options);
         spdlog::set_level(spdlog::level::warn);  // not the levels' diagnostic lines, again and again
         busiest = busiestFieldLevel();

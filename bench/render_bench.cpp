@@ -75,6 +75,7 @@ struct Run {
         app::HostOptions emptyOptions = gameOptions;
         emptyOptions.dataDir = dir / "empty-store";
         emptyOptions.fixtures = dir / "empty";
+        app::setUpLogging(false);  // on stderr: stdout is the benchmark's JSON
         game = std::make_unique<app::Host>(gameOptions);
         empty = std::make_unique<app::Host>(emptyOptions);
         spdlog::set_level(spdlog::level::warn);  // not the levels' diagnostic lines, 25 times over

@@ -24,6 +24,11 @@ ROWS = [
 ]
 
 
+# The busiest level's frame against an empty scene's: at most 1.5 times the ratio before shadows,
+# anti-aliasing, the sky and the effects (30.4 ms against 1.41 ms).
+RENDER_BUDGET = ("<=", 32.3)
+
+
 def run_program(binary, quick):
     env = dict(os.environ, FL_BENCH_QUICK="1" if quick else "")
     out = subprocess.run([str(binary), "--benchmark_format=json"], env=env, check=True, capture_output=True, text=True)
@@ -93,8 +98,11 @@ def main():
     cores = os.cpu_count()
     if render:
         ratio, level_ms, empty_ms, draws = render
+        ok = holds(ratio, RENDER_BUDGET)
+        budget_missed |= not ok
         lines.append((f"rendered frame 1280x720 / empty scene ({cores} cores, {draws:.0f} draw calls)",
-                      f"{ratio:.3g} ({level_ms:.3g} / {empty_ms:.3g} ms)", "reported", "-"))
+                      f"{ratio:.3g} ({level_ms:.3g} / {empty_ms:.3g} ms)", f"{RENDER_BUDGET[0]} {RENDER_BUDGET[1]}",
+                      "yes" if ok else "NO"))
     else:
         lines.append(("rendered frame 1280x720 / empty scene", "no windowed build or no Xvfb", "reported", "-"))
     lines.append(("peak memory of the headless gameplay scene, MB", f"{peak_memory_mb(build):.1f}", "reported", "-"))

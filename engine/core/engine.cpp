@@ -1,13 +1,13 @@
 #include "engine/core/engine.h"
 
-#include "engine/core/memory.h"
-
 #include <algorithm>
 #include <exception>
 #include <system_error>
 #include <unordered_map>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/core/memory.h"
 
 namespace eng {
 

@@ -72,6 +72,8 @@ public:
     // ---- time and the frame
     const Time& time() const { return time_; }
     void setTimeScale(float scale);
+    // One frame in the order above. Throws Fatal when a scene cannot be entered (the scene before
+    // it stays), and std::bad_alloc at the end of a frame in which memory ran out.
     void frame(float unscaledDelta);
 
     // ---- scenes

@@ -349,7 +349,7 @@ void Store::moveAside() {
     movedAside_ = target;
     notice_ = "Saved progress could not be read. It was kept as " + target.filename().string() +
               " and the game starts afresh.";
-    spdlog::warn("settings file {} was damaged; moved it to {} and started afresh", file_.string(),
+    spdlog::warn("settings file {} cannot be used as the store; moved it to {} and started afresh", file_.string(),
                  target.string());
 }
 

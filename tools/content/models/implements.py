@@ -126,16 +126,20 @@ def sprayer_mesh():
 
 
 def header_mesh():
-    """A cutting header: a wide trough with side walls, a cutter bar along its lip, an auger
-    inside; the reel turns above it (a mesh of its own). Its mouth faces +Z, the way it works."""
+    """A pull-type header: a wide trough with side walls, a cutter bar along its lip, an auger
+    inside, on two wheels, drawn by a tongue from the tractor's hitch; the reel turns above it (a
+    mesh of its own). Its mouth faces +Z, the way it works."""
     w = 3.4
     trough = [(-0.55, 0.05), (0.35, 0.05), (0.45, 0.15), (0.0, 0.18), (-0.5, 0.35), (-0.6, 1.0), (-0.7, 1.0), (-0.7, 0.1)]
     parts = [extrude(trough, w, RED, axis="x"),
              box((w + 0.02, 0.06, 0.1), BRIGHT, at=(0, 0.1, 0.42)),              # cutter bar
              cylinder(0.18, w - 0.2, YELLOW, segments=10, axis="x").moved(0, 0.36, -0.25),  # auger
-             box((0.9, 0.6, 0.5), RED, at=(0, 0.7, -0.9)),                        # feeder throat
-             bar_between((-0.4, 0.9, -1.1), (0, 1.2, -1.5), 0.1, 0.1, DARK),
-             bar_between((0.4, 0.9, -1.1), (0, 1.2, -1.5), 0.1, 0.1, DARK)]
+             box((0.9, 0.6, 0.5), RED, at=(0, 0.7, -0.9))]                        # the windrow's chute
+    # the tongue over the reel to the tractor's hitch, and the wheels behind
+    parts.append(bar_between((-1.2, 1.05, -0.55), (-0.2, 1.75, 1.0), 0.1, 0.12, DARK))
+    parts.append(bar_between((-0.2, 1.75, 1.0), (0.0, 0.55, 1.75), 0.1, 0.12, DARK))
+    for sx in (-1, 1):
+        parts.append(_wheel(sx * 1.2, 0.3, -0.95, 0.3, 0.15))
     for sx in (-1, 1):
         side = [(-0.7, 0.05), (0.45, 0.05), (0.5, 0.2), (-0.1, 1.1), (-0.7, 1.1)]
         parts.append(extrude(side, 0.06, RED, axis="x").moved(sx * (w / 2 + 0.03), 0, 0))
@@ -188,17 +192,16 @@ def work_effects(kind, lift):
 
 
 def implement(kind, tag, v, lift):
-    """One implement on the tractor: its tagged trigger sweeps the patches it passes over. The
-    header works ahead of the tractor; the others are carried behind it. `lift` raises the looks
-    from the tractor's body origin to the ground."""
+    """One implement behind the tractor: its tagged trigger sweeps the patches it passes over.
+    `lift` raises the looks from the tractor's body origin to the ground."""
     b = TRACTOR_BUILD[v]
-    front = kind == "Harvester"
-    z = b["length"] * 0.5 + 1.4 if front else -b["length"] * 0.5 - 1.4
-    if front:
+    z = -b["length"] * 0.5 - 1.4
+    if kind == "Harvester":
+        # Towed on its tongue a little further back; its reel turns as it goes.
         look = [obj("Look", [comp("MeshRenderer", mesh="Header", material="Painted")], [
             obj("Reel", [comp("MeshRenderer", mesh="HeaderReel", material="Painted"),
                          comp("rotating", xAngle=4, is_self=True)], position=list(REEL_AXLE))],
-            position=[0, lift, -0.2])]
+            position=[0, lift, -0.5])]
     else:
         # Carried behind, the look turned so that its hitch faces the tractor.
         look = [obj("Look", [comp("MeshRenderer", mesh=kind, material="Painted")], position=[0, lift, 0.1])]

@@ -68,6 +68,11 @@ def _mudguard(x, cz, cy, radius, width, colour, a0, a1, steps=8):
     return extrude(_arc(cz, cy, radius, radius + 0.05, a0, a1, steps), width, colour, axis="x").moved(x=x)
 
 
+def headlamp_places(d):
+    """The centres of the headlamps' lenses, left and right, from a tractor's layout."""
+    return [(sx * (d["Wb"] / 2 - 0.17), d["yt"] - 0.22, d["z1"] + 0.085) for sx in (-1, 1)]
+
+
 def _bonnet(d, paint, trim, look):
     z0, z1, yb, yt, Wb = d["z0"], d["z1"], d["yb"], d["yt"], d["Wb"]
     side = [(z0, yb), (z1, yb), (z1, yt - 0.14), (z1 - 0.2, yt), (z0, yt + 0.04)]
@@ -77,11 +82,10 @@ def _bonnet(d, paint, trim, look):
     parts.append(box((Wb - 0.16, gh, 0.04), trim, at=(0, yb + 0.06 + gh / 2, z1 + 0.015)))
     for i in range(4):
         parts.append(box((Wb - 0.26, 0.035, 0.03), DARK, at=(0, yb + 0.14 + i * (gh - 0.16) / 3, z1 + 0.04)))
-    for sx in (-1, 1):
+    for x, y, z in headlamp_places(d):
         # headlamps in the grille's upper corners, standing out of it in their bezels
-        x, y = sx * (Wb / 2 - 0.17), yt - 0.22
-        parts.append(cylinder(0.095, 0.06, DARK, segments=10, axis="z").moved(x, y, z1 + 0.05))
-        parts.append(cylinder(0.075, 0.02, LENS, segments=10, axis="z").moved(x, y, z1 + 0.085))
+        parts.append(cylinder(0.095, 0.06, DARK, segments=10, axis="z").moved(x, y, z - 0.035))
+        parts.append(cylinder(0.075, 0.02, LENS, segments=10, axis="z").moved(x, y, z))
     if look["stripe"]:
         for sx in (-1, 1):
             parts.append(box((0.012, 0.08, z1 - z0 - 0.3), trim, at=(sx * (Wb / 2 + 0.004), yt - 0.16, (z0 + z1) / 2 - 0.1)))
