@@ -163,12 +163,11 @@ private:
         const glm::vec3 to = flat(target - t.position());
         const float dist = glm::length(to);
         if (dist < reach) return true;
-        auto* vc = tractor_->getComponent<pkg::VehicleController>();
+        const auto& vc = tractor_->requireComponent<pkg::VehicleController>();
         const float turn = turnTo(t.forward(), to);
-        const float want = std::abs(turn) > 45 ? 2.5f : speed;
-        const float v = vc ? vc->forwardSpeed() : 0;
-        pkg::VehicleController::setScriptedInput(
-            {std::clamp((want - v) * 0.6f, 0.0f, 1.0f), std::clamp(turn / 25, -1.0f, 1.0f), v > want + 1.5f ? 0.4f : 0.0f});
+        const float want = std::min(std::abs(turn) > 45 ? 2.5f : speed, vc.topSpeed());
+        // The governor holds the speed the throttle asks for, braking down to it too.
+        pkg::VehicleController::setScriptedInput({want / vc.topSpeed(), std::clamp(turn / 25, -1.0f, 1.0f), 0});
         return false;
     }
 

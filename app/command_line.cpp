@@ -124,6 +124,12 @@ CommandLine::CommandLine() {
     script->add_option("--pictures", pictures, "Draw the script's pictures in a window (--size) and save them into DIR")
         ->type_name("DIR")
         ->check(dataFolder());
+    script->add_option("--var", scriptVars, "The value of $NAME in the script's lines (one script run for each tractor)")
+        ->type_name("NAME=VALUE")
+        ->check([](const std::string& v) {
+            const auto eq = v.find('=');
+            return eq == std::string::npos || eq == 0 ? "expected NAME=VALUE, got \"" + v + "\"" : std::string();
+        });
 
     validate = cli.add_subcommand("validate", "Check the scene files, prefabs, assets and level data");
     validate->add_option("SCENE", validateScenes, "Scenes to check (default: every scene of the build)");
@@ -133,6 +139,8 @@ CommandLine::CommandLine() {
         autoplay->add_option("--level", autoLevel, "The level to play, 0 to 24")->type_name("N")->check(wholeNumber(0, 24));
     autoplay->add_flag("--all", autoAll, "Every level, 0 to 24 (the default)")->excludes(one);
     autoplay->add_option("--vehicle", autoVehicle, "The tractor, 0 to 3")->type_name("V")->check(wholeNumber(0, 3));
+
+    handling = cli.add_subcommand("handling", "Drive each tractor headless and print its handling table");
 }
 
 HostOptions CommandLine::hostOptions() const {

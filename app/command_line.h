@@ -54,11 +54,13 @@ struct CommandLine {
     CLI::App* script = nullptr;
     std::string scriptFile;
     std::string pictures;  // where a script's pictures go
+    std::vector<std::string> scriptVars;  // NAME=VALUE: $NAME in the script's lines
     CLI::App* validate = nullptr;
     std::vector<std::string> validateScenes;
     CLI::App* autoplay = nullptr;
     int autoLevel = -1, autoVehicle = 0;
     bool autoAll = false;
+    CLI::App* handling = nullptr;
 
     // What every run shares: the folders, logging, digests, fixtures and analytics.
     HostOptions hostOptions() const;

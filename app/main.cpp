@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/content_dir.h"
 #include "app/demo_scene.h"
+#include "app/handling.h"
 #include "app/host.h"
 #include "app/manual.h"
 #include "app/validate.h"
@@ -91,7 +92,12 @@ int runScriptCommand(const app::CommandLine& line, const app::HostOptions& base)
 #else
     if (!line.pictures.empty()) throw std::runtime_error("this build has no window to take pictures in");
 #endif
-    return app::runScript(file == "-" ? "<stdin>" : file, script.text, host, std::cout, window.get());
+    app::ScriptVars vars;
+    for (const std::string& v : line.scriptVars) {
+        const auto eq = v.find('=');  // checked as NAME=VALUE by the command line
+        vars[v.substr(0, eq)] = v.substr(eq + 1);
+    }
+    return app::runScript(file == "-" ? "<stdin>" : file, script.text, host, std::cout, window.get(), vars);
 }
 
 int runHeadless(const std::string& scene, int frames, const app::HostOptions& options) {
@@ -131,6 +137,7 @@ int run(const app::CommandLine& line) {
     if (*line.script) return runScriptCommand(line, options);
     if (*line.validate) return app::runValidate(line.validateScenes, app::contentDir(options.contentDir), std::cout);
     if (*line.autoplay) return app::runAutoplayCommand(line.autoLevel, line.autoVehicle, options, std::cout);
+    if (*line.handling) return app::runHandlingCommand(options, std::cout);
     std::optional<TempDir> temp;
 #if FL_WINDOWED
     app::WindowedOptions windowed = line.windowed;

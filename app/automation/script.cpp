@@ -1,5 +1,5 @@
 // The automation script runner. Sections: words and numbers, references, values and comparisons,
-// acting commands, checks, the main loop.
+// acting commands, tracks, checks, the main loop.
 
 #include "app/automation/script.h"
 #include "app/autoplay.h"
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/key_bindings.h"
 #include "engine/render/ui_pointer.h"
 #include "engine/scenefile/state_hash.h"
@@ -239,6 +241,16 @@ private:
 
     void expect(const Words& w);
     void until(const Words& w);
+    void holds(const Words& w);
+
+    // ---- frames, and the paths of tracked objects
+    void frame();
+    void track(const Words& w);
+    struct Track {
+        eng::Ref<eng::GameObject> object;
+        glm::vec3 lo{0}, hi{0};  // the corners of the box its path has filled since `track`
+    };
+    const Track& trackOf(eng::GameObject& o) const;
 
     static void arity(const Words& w, size_t min, size_t max = 0) {
         if (w.size() < min || w.size() > (max ? max : min)) throw ScriptError("wrong number of words");
@@ -258,7 +270,35 @@ private:
     PictureTaker* pictures_;  // null: pictures are skipped
     uint64_t faultsSeen_ = 0;
     eng::UiPointer pointer_;
+    std::vector<Track> tracks_;
 };
+
+// ---------------------------------------------------------------- frames and tracks
+
+void Runner::frame() {
+    host_.frame();
+    for (Track& t : tracks_)
+        if (const eng::GameObject* o = t.object.get()) {
+            const glm::vec3 p = o->transform().position();
+            t.lo = glm::min(t.lo, p), t.hi = glm::max(t.hi, p);
+        }
+}
+
+// From now on the object's path is followed, from where it is; tracking it again starts afresh.
+void Runner::track(const Words& w) {
+    arity(w, 2);
+    eng::GameObject& o = resolve(w[1]);
+    const glm::vec3 p = o.transform().position();
+    for (Track& t : tracks_)
+        if (t.object.get() == &o) return void(t = {&o, p, p});
+    tracks_.push_back({&o, p, p});
+}
+
+const Runner::Track& Runner::trackOf(eng::GameObject& o) const {
+    for (const Track& t : tracks_)
+        if (t.object.get() == &o) return t;
+    throw ScriptError(o.path() + " is not tracked: \"track\" it first");
+}
 
 std::optional<glm::vec2> Runner::onScreen(const eng::GameObject& o) {
     const eng::UiView view = layout();
@@ -426,7 +466,7 @@ eng::Component& Runner::componentOn(eng::GameObject& o, const std::string& type)
 // ---------------------------------------------------------------- acting
 
 void Runner::frames(long n) {
-    for (long i = 0; i < n; ++i) host_.frame();
+    for (long i = 0; i < n; ++i) frame();
 }
 
 void Runner::scene(const std::string& name) {
@@ -434,9 +474,9 @@ void Runner::scene(const std::string& name) {
     const uint64_t before = engine_.sceneLoads();
     engine_.loadScene(name);
     // The switch happens at the end of a frame; then the new scene runs its first frame.
-    for (int i = 0; i < 600 && engine_.sceneLoads() == before; ++i) host_.frame();
+    for (int i = 0; i < 600 && engine_.sceneLoads() == before; ++i) frame();
     if (engine_.sceneLoads() == before) throw ScriptError("scene \"" + name + "\" was not entered");
-    host_.frame();
+    frame();
 }
 
 void Runner::call(const Words& w) {
@@ -722,6 +762,36 @@ bool Runner::check(const Words& w, size_t at, std::string& found) {
         found = show(v);
         return compare(v, op(w[at + 3]), number(w[at + 4]), true);
     }
+    if (what == "heading") {
+        // `heading REF [from OTHER] OP D`: against north, or against OTHER's heading.
+        const bool from = n == 6 && w[at + 2].text == "from";
+        if (n != 4 && !from) throw ScriptError("heading REF [from REF] OP D");
+        const auto yaw = [](const eng::Transform& t) {
+            const glm::vec3 f = t.forward();
+            return glm::degrees(std::atan2(f.x, f.z));
+        };
+        double v = yaw(resolve(w[at + 1]).transform());
+        if (from) v = std::remainder(v - yaw(resolve(w[at + 3]).transform()), 360.0);
+        found = show(v);
+        const size_t o = at + (from ? 4 : 2);
+        return compare(v, op(w[o]), number(w[o + 1]), true);
+    }
+    if (what == "tilt") {
+        const double v = glm::degrees(std::acos(std::clamp(onObject(4).transform().up().y, -1.0f, 1.0f)));
+        found = show(v);
+        return compare(v, op(w[at + 2]), number(w[at + 3]), true);
+    }
+    if (what == "speed") {
+        const double kmh = glm::length(need<eng::Rigidbody>(onObject(4), "body").velocity) * 3.6;
+        found = show(kmh);
+        return compare(kmh, op(w[at + 2]), number(w[at + 3]), true);
+    }
+    if (what == "span") {
+        const Track& t = trackOf(onObject(4));
+        const double across = std::max(t.hi.x - t.lo.x, t.hi.z - t.lo.z);
+        found = show(across);
+        return compare(across, op(w[at + 2]), number(w[at + 3]), true);
+    }
     if (what == "timescale") return number3(engine_.time().timeScale, true);
     if (what == "listener-paused") {
         if (n != 2) throw ScriptError("wrong number of words");
@@ -876,10 +946,23 @@ void Runner::until(const Words& w) {
     const double within = seconds(w.back());
     std::string found;
     for (long i = 0, limit = framesIn(within); i < limit; ++i) {
-        host_.frame();
+        frame();
         if (check(body, 1, found)) return;
     }
     throw Failed("found " + found + " after " + show(within) + " s");
+}
+
+// The check holds now and after every frame of S seconds; it fails at the first frame it does not.
+void Runner::holds(const Words& w) {
+    if (w.size() < 4 || w[w.size() - 2].text != "for") throw ScriptError("holds CHECK for S");
+    const Words body(w.begin(), w.end() - 2);
+    const long limit = framesIn(seconds(w.back()));
+    std::string found;
+    for (long i = 0;; ++i) {
+        if (!check(body, 1, found)) throw Failed("found " + found + " after " + show(static_cast<double>(i) / 60) + " s");
+        if (i == limit) return;
+        frame();
+    }
 }
 
 // ---------------------------------------------------------------- the main loop
@@ -969,6 +1052,8 @@ void Runner::run(const Words& w) {
     }
     if (c == "wait") return arity(w, 2), frames(framesIn(seconds(w[1])));
     if (c == "until") return until(w);
+    if (c == "holds") return holds(w);
+    if (c == "track") return track(w);
     if (c == "expect") return expect(w);
     if (c == "call") {
         if (w.size() < 2) throw ScriptError("wrong number of words");
@@ -1038,8 +1123,29 @@ void Runner::run(const Words& w) {
 
 }  // namespace
 
+namespace {
+// `$NAME` (letters, digits, underscores) replaced by the value given for NAME.
+std::string withVars(const std::string& line, const ScriptVars& vars) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '$') {
+            out += line[i];
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+        const std::string name = line.substr(i + 1, end - i - 1);
+        const auto it = vars.find(name);
+        if (it == vars.end()) throw ScriptError(name.empty() ? "a lone $" : "no variable " + name + " (--var " + name + "=VALUE)");
+        out += it->second;
+        i = end - 1;
+    }
+    return out;
+}
+}  // namespace
+
 ScriptResult runScript(const std::string& file, const std::string& text, Host& host, std::ostream& out,
-                       PictureTaker* pictures) {
+                       PictureTaker* pictures, const ScriptVars& vars) {
     Runner runner(host, pictures);
     std::istringstream in(text);
     std::string line;
@@ -1048,7 +1154,7 @@ ScriptResult runScript(const std::string& file, const std::string& text, Host& h
         const std::string where = file + ":" + std::to_string(number) + ": ";
         std::string trimmed = line.substr(std::min(line.size(), line.find_first_not_of(" \t")));
         try {
-            const std::vector<Word> words = splitWords(line);
+            const std::vector<Word> words = splitWords(withVars(line, vars));
             if (words.empty()) continue;
             runner.run(words);
         } catch (const Failed& e) {

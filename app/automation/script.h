@@ -3,6 +3,7 @@
 // the names its components, fields, handlers, keys and statics carry.
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace app {
 
 // Cannot run: the game itself could not go on (a scene that cannot be entered, memory run out).
 enum ScriptResult { kScriptPassed = 0, kScriptFailed = 1, kScriptError = 2, kScriptCannotRun = 3 };
+
+// Values for `$NAME` in a script's lines (one script run for each of several tractors).
+using ScriptVars = std::map<std::string, std::string>;
 
 // What a script's `picture NAME` asks for: the game as it stands, drawn and saved under NAME. A
 // run without one (headless) takes no pictures, so the same script also runs as a test.
@@ -25,7 +29,7 @@ public:
 // Runs `text` (the contents of `file`, for messages) against `host`. Writes failures and errors
 // as "FILE:LINE: command: message" to `out`.
 ScriptResult runScript(const std::string& file, const std::string& text, Host& host, std::ostream& out,
-                       PictureTaker* pictures = nullptr);
+                       PictureTaker* pictures = nullptr, const ScriptVars& vars = {});
 
 // Words of one line: double-quoted strings (with \" and \\) are one word; a '#' word that starts
 // the line, or stands alone, starts a comment. Throws std::invalid_argument on an unterminated string.

@@ -135,8 +135,9 @@ struct Body {
     std::unique_ptr<btRaycastVehicle> vehicle;
     Seen seen;  // to notice moves made by code
     float mass = 0;  // as last given to Bullet
-    bool held = false;  // braked to a stop: this step leaves it where it is
+    bool held = false;  // braked to a stop: this step leaves it where it is, its tyres unturned
     btTransform heldAt;
+    std::vector<btScalar> heldTurns;  // each wheel's angle about its axle when held
     size_t depth = 0;  // ancestors of its object: bodies write back parents first
 };
 
@@ -602,7 +603,12 @@ struct BulletWorld::Impl {
                 b->vehicle->setSteeringValue(glm::radians(w.steerAngle), i);
             }
             b->held = holds(*b);
-            if (b->held) b->heldAt = b->object->getWorldTransform();
+            if (b->held) {
+                b->heldAt = b->object->getWorldTransform();
+                b->heldTurns.resize(static_cast<size_t>(b->vehicle->getNumWheels()));  // keeps its room
+                for (int i = 0; i < b->vehicle->getNumWheels(); ++i)
+                    b->heldTurns[static_cast<size_t>(i)] = b->vehicle->getWheelInfo(i).m_rotation;
+            }
         }
         Stamps stamps;
         for (ColliderEntry* e : own) {
@@ -620,6 +626,8 @@ struct BulletWorld::Impl {
                 btWheelInfo& info = b->vehicle->getWheelInfo(i);
                 Wheel& w = *b->wheels[static_cast<size_t>(i)];
                 w.setGrounded(info.m_raycastInfo.m_isInContact);
+                // A held body's step is undone, and with it the turn its wheels made in it.
+                if (b->held) info.m_rotation = b->heldTurns[static_cast<size_t>(i)], info.m_deltaRotation = 0;
                 // Bullet's angle only turns the wheel's picture: kept within a turn, it keeps its precision.
                 info.m_rotation = std::fmod(info.m_rotation, SIMD_2_PI);
                 if (info.m_rotation < 0) info.m_rotation += SIMD_2_PI;

@@ -1,10 +1,12 @@
 #include "engine/scenefile/json_reader.h"
 
-#include "engine/core/files.h"
-
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/memory.h"
 
 namespace eng {
 
@@ -213,7 +215,11 @@ std::optional<Json> readJsonFile(const std::filesystem::path& path, const FilePr
     // exhaust the stack.
     struct TooDeep {};
     ParsePlace place;
+    // Memory run out (the reserve given back) ends the parse at its next value, from here, where
+    // the half-built values unwind on the reserve: going on, a member list grown and copied would
+    // fail in the destructor of an old copy, which cannot throw.
     auto limitDepth = [&place](int depth, Json::parse_event_t event, Json& parsed) {
+        if (memory::ranOut()) throw std::bad_alloc();
         place.follow(event, parsed);
         if (depth > kMaxJsonDepth) throw TooDeep{};
         return true;

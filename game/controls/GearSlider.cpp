@@ -10,6 +10,13 @@
 void GearSlider::onEnable() { ValueChanged(); }
 void GearSlider::onStart() { ValueChanged(); }
 
+// The pedals change gear from rest; the switch then moves to show it, through its own handler.
+void GearSlider::onUpdate() {
+    if (!UIScript::instance) return;
+    const auto* c = game::playerVehicle(engine()).getComponent<pkg::VehicleController>();
+    if (c && c->reverse != R->activeSelf()) sb->setValue(c->reverse ? 1.0f : 0.0f);
+}
+
 void GearSlider::ValueChanged() {
     const float v = sb->value();
     if (v >= 0 && v <= 0.25f) {

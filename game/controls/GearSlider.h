@@ -1,6 +1,7 @@
 #pragma once
 // A two-position drive/reverse switch built from a scrollbar: dragged into the middle it snaps to
-// the other end. The player's vehicle drives in the gear it shows.
+// the other end. The player's vehicle drives in the gear it shows, and the switch follows the gear
+// the vehicle changes to by itself (R while it reverses).
 
 #include "engine/core/typeinfo.h"
 #include "engine/ui/scrollbar.h"
@@ -14,6 +15,7 @@ public:
 
     void onEnable() override;
     void onStart() override;
+    void onUpdate() override;
     void ValueChanged();
     void off_all();
 

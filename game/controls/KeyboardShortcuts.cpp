@@ -20,6 +20,7 @@ void KeyboardShortcuts::onUpdate() {
     const eng::Input& in = engine().input();
     if (in.keyDown(eng::Key::E)) pressShown(door);
     if (in.keyDown(eng::Key::Q)) pressShown(implement);
+    if (in.keyDown(eng::Key::R)) pressShown(reset);
     holdThrottle(in.key(eng::Key::W) || in.key(eng::Key::Up));
 }
 
@@ -39,5 +40,6 @@ void KeyboardShortcuts::holdThrottle(bool want) {
 ENG_REGISTER(KeyboardShortcuts) {
     t.field("door", &KeyboardShortcuts::door);
     t.field("implement", &KeyboardShortcuts::implement);
+    t.field("reset", &KeyboardShortcuts::reset);
     t.field("throttle", &KeyboardShortcuts::throttle);
 }

@@ -41,9 +41,11 @@ size_t characterLength(const std::string& s, size_t at) {
     return n;
 }
 
-// The driving camera follows the vehicle stored under "SelectedVehicle".
+// The driving camera follows the vehicle stored under "SelectedVehicle" (outside a level, the one
+// its scene names).
 const bool kCameraTargetRule = [] {
-    pkg::ChaseCamera::setTargetRule([](eng::Engine& engine) {
+    pkg::ChaseCamera::setTargetRule([](eng::Engine& engine) -> eng::GameObject* {
+        if (!UIScript::instance) return nullptr;
         return eng::at(UIScript::instance->tractorArr, engine.store().getInt("SelectedVehicle"), "tractorArr").get();
     });
     return true;

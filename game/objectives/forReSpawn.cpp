@@ -6,14 +6,18 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/objectives/DirectionArrow.h"
 #include "game/objectives/soft_fault.h"
+#include "packages/vehicle/vehicle_controller.h"
 
 eng::Ref<forReSpawn> forReSpawn::instance;
 
 namespace {
 // Hearts by "SelectedVehicle": 2 for the first tractor up to 5 for the fourth.
 constexpr int32_t kHeartsOfVehicle[] = {2, 3, 4, 5};
+// Metres below the last checkpoint at which the vehicle has left the world: it is put back.
+constexpr float kBelowTheWorld = 5;
 
 std::string text(const glm::vec3& p) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
@@ -30,6 +34,11 @@ void forReSpawn::onStart() {
     for (int32_t i = 0; i < numberOfHearts; ++i)
         if (eng::GameObject* heart = game::entryOrLog(*this, "onStart", hearts, i, "hearts"))
             heart->setActive(true);
+}
+
+void forReSpawn::onUpdate() {
+    if (eng::GameObject* marker = empty.get(); marker && transform().position().y < marker->transform().position().y - kBelowTheWorld)
+        putBack();
 }
 
 void forReSpawn::onTriggerEnter(eng::Collider& other) {
@@ -63,8 +72,7 @@ void forReSpawn::checkPoint(eng::Collider& other) {
 void forReSpawn::respawn() {
     spdlog::debug("Respawn point");
     isDead = true;
-    transform().setPosition(empty->transform().position());
-    transform().setRotation(empty->transform().rotation());
+    putBack();
     // Frozen from 0.2 s to 0.4 s after the respawn; the lost heart goes at 0.5 s.
     invoke("forPlayerStop", 0.2f);
     invoke("forPlayerPlay", 0.4f);
@@ -96,9 +104,16 @@ void forReSpawn::destroyRedHeart() {
     spdlog::debug("destory Heart");
 }
 
-void forReSpawn::resetPos() {
-    transform().setPosition(empty->transform().position());
-    transform().setRotation(empty->transform().rotation());
+void forReSpawn::resetPos() { putBack(); }
+
+// Upright at the marker's heading: a checkpoint taken on a slope, or a tractor on its roof, still
+// starts level, in drive, facing on along the route.
+void forReSpawn::putBack() {
+    const eng::Transform& marker = empty->transform();
+    const glm::vec3 f = marker.forward();
+    const float yaw = std::atan2(f.x, f.z);
+    eng::placeAtRest(gameObject(), marker.position(), glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
+    if (auto* driving = gameObject().getComponent<pkg::VehicleController>()) driving->reverse = false;
 }
 
 ENG_REGISTER(forReSpawn) {

@@ -2,6 +2,9 @@
 // On the player's vehicle: records its pose at each checkpoint, sends it back there from hazards
 // at the cost of a heart (hearts by the selected tractor), fails the level with the last heart,
 // counts the checkpoints for the guidance arrow and removes the markers it drives through.
+//
+// Put back (a hazard, the reset button, or sunk more than a few metres below its last checkpoint)
+// it stands upright at rest at the marker's place and heading, with what it tows as it started.
 
 #include <vector>
 
@@ -28,6 +31,7 @@ public:
     bool trollyArrow = false;                          // a trailer named "Model_Trailer" passed a checkpoint
 
     void onStart() override;
+    void onUpdate() override;
     void onTriggerEnter(eng::Collider& other) override;
 
     void forPlayerStop();
@@ -38,4 +42,5 @@ public:
 private:
     void checkPoint(eng::Collider& other);
     void respawn();
+    void putBack();
 };

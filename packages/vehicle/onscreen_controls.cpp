@@ -33,15 +33,15 @@ float SteeringWheel::steer() const {
 void SteeringWheel::onEnable() { running(engine()).wheels.enter(*this, listSlot_); }
 void SteeringWheel::onDisable() { running(engine()).wheels.leave(listSlot_); }
 
-DriveInput onScreenInput(eng::Engine& engine) {
-    DriveInput in;
+DriverInput onScreenInput(eng::Engine& engine) {
+    DriverInput in;
     for (const DriveButton* b : running(engine).buttons.items()) {
         if (!b->held()) continue;
         using A = DriveButton::Action;
-        in.throttle += b->action == A::Throttle ? 1.0f : b->action == A::Reverse ? -1.0f : 0.0f;
-        in.steer += b->action == A::Right ? 1.0f : b->action == A::Left ? -1.0f : 0.0f;
+        in.held.throttle += b->action == A::Throttle ? 1.0f : b->action == A::Reverse ? -1.0f : 0.0f;
+        in.held.steer += b->action == A::Right ? 1.0f : b->action == A::Left ? -1.0f : 0.0f;
     }
-    for (const SteeringWheel* w : running(engine).wheels.items()) in.steer += w->steer();
+    for (const SteeringWheel* w : running(engine).wheels.items()) in.proportional.steer += w->steer();
     return in;
 }
 

@@ -2,7 +2,8 @@
 // The on-screen driving controls a mouse or a touch screen works: buttons that drive while held
 // (the touch scheme's arrows, the steering wheel's pedals) and the steering wheel itself, a dial.
 // What the running ones ask is summed each frame and added to the keys' and the script's input,
-// so a control that is hidden, or whose scheme is not selected, asks nothing.
+// so a control that is hidden, or whose scheme is not selected, asks nothing. The buttons are held
+// input, as keys are; the wheel is proportional.
 
 #include "engine/ui/range.h"
 #include "engine/visual/render_data.h"
@@ -45,7 +46,7 @@ private:
 };
 
 // What the running on-screen controls of this engine ask for now.
-DriveInput onScreenInput(eng::Engine& engine);
+DriverInput onScreenInput(eng::Engine& engine);
 
 }  // namespace pkg
 

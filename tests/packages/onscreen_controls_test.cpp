@@ -70,7 +70,7 @@ protected:
     }
     void down(const std::string& name) { pointer.down(view, laidOut(name).centre()); }
     pkg::DriveInput asked() {
-        return pkg::VehicleController::readInput(engine.input(), pkg::onScreenInput(engine));
+        return pkg::VehicleController::readInput(engine.input(), pkg::onScreenInput(engine)).total();
     }
 
     eng::Dial* dial = nullptr;

@@ -1,14 +1,15 @@
-"""The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), and the
-advertising ids."""
+"""The asset lists: materials, meshes and clips (world), sprites (ui), sounds (audio), the
+tractors' figures (vehicles) and the advertising ids."""
 import os
 import wave
 
 import ui_art
 
 from . import meshes
-from .facts import TRACTOR_PAINT
+from .facts import TRACTOR_FIGURES, TRACTOR_PAINT
 from .helpers import OUT, write
 from .models import farmer
+from .models.chassis import figures_name
 
 
 def clip_length(file):
@@ -33,7 +34,7 @@ def manifests():
         # moon low ahead of the starts; the headlamps come on.
         "NightSky": {"sky": True, "color": "#080c23", "horizon": "#28325a", "light": "#5a6690", "texture": tex("sky_night"),
                      "stars": 1, "night": True, "disc": "#e4e9f4", "discSize": 5, "discAngles": [5.5, 8]},
-        "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [40, 40]},
+        "Grass": {"color": "#ffffff", "texture": tex("grass"), "tiling": [60, 60]},
         "Water": {"color": "#ffffff", "texture": tex("water"), "tiling": [0.3, 0.3]},
         "Soil": {"color": "#ffffff", "texture": tex("soil"), "tiling": [4, 4]},
         "SoilWorked": {"color": "#ffffff", "texture": tex("soil_worked"), "tiling": [6, 6]},
@@ -47,6 +48,7 @@ def manifests():
         "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
         "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"},
         "ParkZone": {"color": "#30c060"},
+        "Hedge": {"color": "#2f6a2a"},  # the hedges round the world's edge
     }
     for v, (paint, _) in enumerate(TRACTOR_PAINT):
         materials["Paint%d" % v] = {"color": paint}
@@ -72,4 +74,5 @@ def manifests():
     write("assets/world.json", world)
     write("assets/audio.json", audio)
     write("assets/ads.json", ads)
+    write("assets/vehicles.json", {"data": {figures_name(v): f for v, f in enumerate(TRACTOR_FIGURES)}})
 

@@ -6,8 +6,11 @@ import math
 from .facts import CROPS, HAULING, IMPLEMENTS, PATCH, VEHICLES
 from . import map_icons as icon
 from .helpers import comp, image, label, mesh, obj, ref
+from .models import solids
 from .models.field import field_ground, patch_name
 from .models.scenery import TREE_KINDS, farmyard_objects, hedgerow_line
+
+GROUND = 600  # metres across, a square centred on the start
 
 
 def crop_of(L):
@@ -159,13 +162,20 @@ def environment(L):
               "rotation": [0, (37 * i + 11 * L) % 360, 0]}
              for i, (x, z) in enumerate(TREES)]
     return obj("Env%d" % L, children=[
-        obj("Ground", [comp("BoxCollider", size=[400, 1, 400], center=[0, -0.5, 0]), comp("LevelFail")],
-            [mesh("Plane", "Grass", "Grass", (0, 0, 0), (40, 1, 40), shadows=False)], tag="ground"),
-        obj("RoadSurface", [comp("LevelFail")], [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)], tag="road"),
+        # A flat height field: rays meet it exactly however far out they are cast, as they do not a
+        # box this large.
+        obj("Ground", [comp("TerrainCollider", size=[GROUND, 1, GROUND]), comp("LevelFail")],
+            [mesh("Plane", "Grass", "Grass", (GROUND / 2, 0, GROUND / 2), (GROUND / 10, 1, GROUND / 10), shadows=False)],
+            tag="ground", position=[-GROUND / 2, 0, -GROUND / 2]),
+        # A kinematic body carries the road's solid top, so that falls on it reach its LevelFail.
+        obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")],
+            [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)] + solids.road_segments(road_points(L)), tag="road"),
         map_road(L),
         farmyard_objects(),
         # hedgerows between this farm's land and the neighbours'
         hedgerow_line("HedgeWest", (-48, -20), (-48, 120)), hedgerow_line("HedgeEast", (48, -20), (48, 120)),
+        # the hedges round the world, the yard's buildings and the hedgerows, solid
+        {"prefab": "LevelSolids", "name": "Solids"},
     ] + trees, active=False)
 
 

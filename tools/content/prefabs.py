@@ -1,12 +1,12 @@
 """Writes every prefab of content/prefabs/."""
 from .facts import VEHICLES
 from .helpers import write
-from .models import farmer, field, haulage, scenery, tractor
+from .models import chassis, farmer, field, haulage, scenery, solids, tractor
 from .scenes import hud, missions
 
 
 def prefabs():
-    write("prefabs/Wheel.json", tractor.wheel_prefab())
+    write("prefabs/Wheel.json", chassis.wheel_prefab())
     for v in range(VEHICLES):
         write("prefabs/TractorModel%d.json" % v, tractor.tractor_model(v))
         write("prefabs/Tractor%d.json" % v, tractor.tractor_prefab(v))
@@ -19,6 +19,7 @@ def prefabs():
     for kind in scenery.TREE_KINDS:
         write("prefabs/%s.json" % kind, scenery.tree(kind))
     write("prefabs/Fence.json", scenery.fence())
+    write("prefabs/LevelSolids.json", solids.level_solids())
     write("prefabs/LooseTrailer.json", haulage.loose_trailer())
     write("prefabs/TrafficCar.json", haulage.traffic_car())
     write("prefabs/HeartSlot.json", hud.heart_slot())

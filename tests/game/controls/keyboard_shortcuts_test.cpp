@@ -1,5 +1,5 @@
-// E and Q press the HUD's door and implement buttons, but only those a player could click now; W
-// and Up hold the shown throttle pedal down.
+// E, Q and R press the HUD's door, implement and reset buttons, but only those a player could click
+// now; W and Up hold the shown throttle pedal down.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +105,19 @@ TEST_F(Shortcuts, EPressesTheDoorButtonOnlyWhileAPlayerCouldClickIt) {
         tap(eng::Key::E);
         EXPECT_EQ(probe.opened, c.pressed ? 1 : 0) << c.shown << c.interactable;
     }
+}
+
+TEST_F(Shortcuts, RPressesTheResetButtonOnceItIsShown) {
+    auto& probe = hud.addComponent<DoorProbe>();
+    eng::Button& reset = button("ResetButton");
+    reset.onClick.bindings.push_back({&hud, &DoorProbe::staticType(), DoorProbe::staticType().handler("Opened"), {}, {}});
+    keys.reset = {&reset};
+    reset.gameObject().setActive(false);  // before the first checkpoint
+    tap(eng::Key::R);
+    EXPECT_EQ(probe.opened, 0);
+    reset.gameObject().setActive(true);
+    tap(eng::Key::R);
+    EXPECT_EQ(probe.opened, 1);
 }
 
 TEST_F(Shortcuts, WAndUpHoldTheShownThrottlePedalWhileEitherIsHeld) {

@@ -1,8 +1,8 @@
 """Haulage: the trailer a tractor carries hidden until it hitches, the loose trailer that stands in
 a level, their round bales, and the traffic car. The looks are meshes built with the ground at
-y = 0; the bodies and colliders are as the physics wants them."""
-from ..facts import TRACTOR_BUILD
+y = 0; the bodies, colliders, wheels and hitch are chassis.py's."""
 from ..helpers import comp, mesh, obj
+from . import chassis
 from .mesh import bar_between, box, cylinder, extrude, lathe, merge
 from .wheel import small_wheel
 
@@ -18,18 +18,18 @@ TRAILER_LIFT = 0.35  # the attached trailer's body rides this far below the grou
 
 
 def trailer_mesh():
-    """A two-wheeled farm trailer: a plank bed with side, front and tail boards on a red chassis,
-    mudguards over its tyres, and an A-frame drawbar with its eye at the front (+Z)."""
+    """A two-wheeled bale trailer: a plank bed open at its sides, with front and tail boards, on a
+    red chassis, mudguards over its tyres, and an A-frame drawbar with its eye at the front (+Z).
+    Open sides, as bale trailers have: the bales are held front and back, and a hard turn throws
+    them off."""
     L, W = 3.2, 2.2
     parts = [box((W, 0.1, L), WOOD, at=(0, BED_TOP - 0.05, 0)),
              box((0.16, 0.16, L + 0.1), RED, at=(-0.6, BED_TOP - 0.18, 0)),
              box((0.16, 0.16, L + 0.1), RED, at=(0.6, BED_TOP - 0.18, 0)),
              cylinder(0.06, 2.3, FRAME, segments=8, axis="x").moved(0, 0.48, 0)]
     for sx in (-1, 1):
-        # side boards: planks with a darker seam between them, and stakes
-        for k, y in enumerate((BED_TOP + 0.13, BED_TOP + 0.39)):
-            parts.append(box((0.05, 0.24, L), PLANK if k == 0 else WOOD, at=(sx * (W / 2 - 0.025), y, 0)))
-        for z in (-L / 2 + 0.05, 0, L / 2 - 0.05):
+        # the corner stakes of the front and tail boards
+        for z in (-L / 2 + 0.05, L / 2 - 0.05):
             parts.append(box((0.07, 0.56, 0.07), RED, at=(sx * (W / 2 + 0.01), BED_TOP + 0.26, z)))
         parts.append(small_wheel("#c0c0c0", 12).scaled(0.3, 0.48, 0.48).moved(sx * 1.24, 0.48, 0))
         guard = [(0.62, 0.0), (0.62, 0.06), (-0.62, 0.06), (-0.62, 0.0)]
@@ -89,19 +89,9 @@ MESHES = {"Trailer": trailer_mesh, "Bale": bale_mesh, "Car": car_mesh}
 
 
 def trailer(v):
-    """The attached trailer (child 5): a body of its own that rides at the drawbar, with its cargo."""
-    b = TRACTOR_BUILD[v]
-    z = -b["length"] * 0.5 - 3.0
-    bales = [obj("Bale%d" % i, [comp("Rigidbody", isKinematic=True, useGravity=False, mass=50),
-                                comp("BoxCollider", size=[1.0, 0.8, 1.0])],
-                 [mesh("Bale", "Painted", "Look")],
-                 tag="TransportItem", position=[-0.6 + 1.2 * (i % 2), 1.75, -0.7 + 1.4 * (i // 2)])
-             for i in range(3)]
-    return obj("TrailerBody", [comp("Rigidbody", useGravity=False, mass=400),
-                               comp("BoxCollider", size=[2.2, 0.3, 3.2], center=[0, 1.1, 0])],
-               [mesh("Trailer", "Painted", "Look", (0, TRAILER_LIFT, 0)),
-                obj("Cargo", [comp("TransportManager")], bales)],
-               active=False, position=[0, 0, z])
+    """The attached trailer (child 5) as it looks, on chassis.trailer's body, with its bales."""
+    return chassis.trailer(v, [mesh("Trailer", "Painted", "Look", (0, TRAILER_LIFT, 0))],
+                           [mesh("Bale", "Painted", "Look", (0, chassis.BALE_SIZE[1] / 2, 0))])
 
 
 def loose_trailer():

@@ -7,6 +7,7 @@ from . import farmyard
 from .haulage import bale_mesh
 from .plants import HEDGE_LENGTH
 from .mesh import Mesh, bar_between, box, cylinder, extrude, lathe, merge
+from .solids import trunk
 
 
 def checkpoint():
@@ -119,8 +120,9 @@ TREE_KINDS = ["Oak", "Pine", "Birch"]
 
 
 def tree(kind):
-    """One tree of a kind (its own prefab, so that each kind is one draw however many stand)."""
-    return obj(kind, children=[mesh(kind, "Painted", "Look")])
+    """One tree of a kind (its own prefab, so that each kind is one draw however many stand); its
+    trunk is solid."""
+    return obj(kind, [trunk()], [mesh(kind, "Painted", "Look")])
 
 
 def fence_mesh():

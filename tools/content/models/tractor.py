@@ -1,8 +1,9 @@
 """The tractors: their looks (shared by the garage's showroom and the driven tractor) and the
-driven tractor with its wheels, implements, hitch and trailer in the child order the game reads."""
+driven tractor with its wheels, implements, hitch and trailer in the child order the game reads.
+Its body, wheels and the trailer's physics come from chassis.py."""
 from ..facts import SUSPENSION, TRACTOR_BUILD, IMPLEMENTS
 from ..helpers import comp, mesh, obj, ref, sound
-from . import tractor_look
+from . import chassis, tractor_look
 from .haulage import trailer
 from .implements import implement
 from .lamps import headlamps
@@ -32,20 +33,8 @@ def tractor_model(v):
 MODEL_LIFT = round(SUSPENSION + 9.81 / (4 * 25), 3)
 
 
-def wheel_prefab():
-    return obj("Wheel", [comp("Wheel", radius=0.5, suspensionDistance=SUSPENSION, suspensionStiffness=25, friction=1.2),
-                         comp("TyreTracks", width=0.45)])
-
-
-
 def tractor_prefab(v):
-    b = TRACTOR_BUILD[v]
-    L = b["length"]
-    wheels = []
-    for name, x, y, z, r, w, front in tractor_look.wheel_places(v):
-        # Each wheel turns its tyre in the model.
-        wheels.append({"prefab": "Wheel", "name": name, "position": [x, r + SUSPENSION, z],
-                       "overrides": {"": {"Wheel.radius": r, "Wheel.model": ref("@tyre" + name)}}})
+    L = TRACTOR_BUILD[v]["length"]
     children = [
         # 0: the driver in the cab, shown once the farmer has climbed in
         obj("Driver", [comp("MeshRenderer", mesh="FarmerSeated", material="Painted")],
@@ -54,11 +43,12 @@ def tractor_prefab(v):
         {"prefab": "TractorModel%d" % v, "name": "Model", "position": [0, MODEL_LIFT, 0],
          "overrides": {"Tyre" + name: {"id": "tyre" + name} for name, *_ in tractor_look.wheel_places(v)}},
         # 2: the wheels the vehicle rides on
-        obj("Wheels", children=wheels),
+        chassis.tractor_wheels(v),
         # 3: the implements, one of which a field level shows, each with its work effects first
         obj("Implements", children=[implement(k, t, v, MODEL_LIFT) for k, t in IMPLEMENTS]),
         # 4, 5, 6: drawbar, trailer, chains; shown by the hitch
-        mesh("Cube", "Steel", "Drawbar", (0, 0.7, -L * 0.5 - 0.7), (0.2, 0.15, 1.4), active=False),
+        mesh("Cube", "Steel", "Drawbar", (0, chassis.TRAILER_EYE[1] - 0.1, -L * 0.5 - chassis.DRAWBAR / 2),
+             (0.2, 0.15, chassis.DRAWBAR), active=False),
         trailer(v),
         obj("Chains", children=[mesh("Cylinder", "Steel", "Chain%d" % s, (s * 0.3, 0.8, -L * 0.5 - 0.8),
                                      (0.04, 0.6, 0.04), rotation=(90, 0, 0)) for s in (-1, 1)], active=False),
@@ -69,10 +59,7 @@ def tractor_prefab(v):
         sound("EngineLoop", "Engine", loop=True),
         headlamps(v, MODEL_LIFT),
     ]
-    return obj("Tractor%d" % v, [
-        comp("Rigidbody", mass=b["mass"]),
-        comp("BoxCollider", size=[1.8, 1.0, L], center=[0, b["front"] + 0.6, 0]),
-        comp("VehicleController", maxMotorForce=b["motor"], maxBrakeForce=b["motor"] * 2),
+    return obj("Tractor%d" % v, chassis.tractor_body(v) + [
         comp("forReSpawn", resetButton=ref("/HUD/Driving/ResetButton"), empty=ref("/RespawnMarker"),
              lvlFail=ref("/HUD/FailPanel"),
              hearts=[ref("/HUD/Hearts/Heart%d" % i) for i in range(5)],

@@ -1,5 +1,6 @@
 """The driving controls of the HUD: the touch buttons and the steering wheel (the vehicle package's
-two schemes), the implement, the handbrake, the gear switch, the control switch, reset and horn."""
+two schemes), the implement, the handbrake, the gear switch, the control switch, reset, horn and
+the speedometer."""
 from ..facts import IMPLEMENTS, LEVELS, VEHICLES
 from ..levels import task
 from ..helpers import bind, button, comp, image, label, obj, rect, ref
@@ -24,6 +25,15 @@ def implement_buttons(kind):
 def implement_keys():
     """Every implement button, for the Q key (it presses the one shown)."""
     return [ref("%s/%s/%s" % (IMPLEMENT_SETS, kind, b)) for kind, _ in IMPLEMENTS for b in ("ImplementDown", "ImplementUp")]
+
+
+def speedometer():
+    """The driven tractor's speed, at the bottom between the steering and the gear switch, apart
+    from the schemes so that each shows it."""
+    reading = label("Reading", "0 km/h", size=(200, 60), font=34)
+    reading["components"].append(comp("Speedometer"))
+    return image("Speedometer", "Panel", anchor=(0.5, 0), pos=(-120, 50), size=(210, 70), color="#ffffffc0",
+                 children=[reading])
 
 
 def driving_controls():
@@ -84,5 +94,6 @@ def driving_controls():
         obj("Horn", [rect(anchor=(1, 0.5), size=(90, 90), pos=(-300, 40)), comp("Clambtn", Clam=ref(drive + "/Horn/Honk"))],
             [button("Honk", "", [], icon="IconHorn", size=(90, 90), active=False,
                     **held_sound(drive + "/Horn/Honk", "/HornSound"))]),
+        speedometer(),
     ], active=False)
     return driving

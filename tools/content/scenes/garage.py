@@ -1,6 +1,7 @@
 """The garage: the tractors on show, their figures, buying and unlocking them."""
-from ..facts import PRICES, SPEC, VEHICLES
+from ..facts import PRICES, VEHICLES
 from ..helpers import bind, button, comp, dialog, image, label, obj, rect, ref, tracked_bar
+from ..models.chassis import figures_name
 from .paths import GARAGE as g, MAIN_MENU as mm, MISSIONS as ms
 from .rewards import ask_for_advert, more_coins
 
@@ -15,9 +16,11 @@ def garage_panel():
         # One advert unlocks a tractor (the popup's advert grants reward id 1), so the popup counts one.
         adsfillbar=ref(g + "/Popup/FillBar"), total_ads=[1] * VEHICLES, ads_count=ref(g + "/Popup/AdsCount"))], [
         obj("Specs", [rect(anchor=(0, 0.5), size=(320, 300), pos=(180, 0))], [
-            image("Spec%d" % v, "Panel", size=(300, 240), active=False, children=[
-                label("Speed", SPEC[v][0], pos=(0, 60), size=(280, 50), font=28),
-                label("Power", SPEC[v][1], pos=(0, 0), size=(280, 50), font=28),
+            image("Spec%d" % v, "Panel", size=(300, 240), active=False, extra=[
+                comp("VehicleFiguresText", figures=figures_name(v), speed=ref(g + "/Specs/Spec%d/Speed" % v),
+                     power=ref(g + "/Specs/Spec%d/Power" % v))], children=[
+                label("Speed", "", pos=(0, 60), size=(280, 50), font=28),
+                label("Power", "", pos=(0, 0), size=(280, 50), font=28),
                 label("ForSale", "For sale", pos=(0, -70), size=(280, 50), font=26,
                       color="#ffd040", active=False)]) for v in range(VEHICLES)]),
         label("Price", "", pos=(0, -200), font=34, color="#ffd040", outline="#2a1a08"),
