@@ -49,7 +49,6 @@ def manifests():
         "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"},
         "Spray": {"color": "#c0e8ff"}, "Straw": {"color": "#e8c860"},
         "ParkZone": {"color": "#30c060"},
-        "Hedge": {"color": "#2f6a2a"},  # the hedges round the world's edge
     }
     for v, (paint, _) in enumerate(TRACTOR_PAINT):
         materials["Paint%d" % v] = {"color": paint}
