@@ -46,8 +46,7 @@ def manifests():
         "Seedbed": {"color": "#fff2e0", "texture": tex("grain"), "tiling": [0.9, 0.9]},
         "StubbleField": {"color": "#ffffff", "texture": tex("stubble"), "tiling": [8, 8]},
         "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
-        "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"}, "Dust": {"color": "#b09070"},
-        "Spray": {"color": "#c0e8ff"}, "Straw": {"color": "#e8c860"},
+        "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"},
         "ParkZone": {"color": "#30c060"},
     }
     for v, (paint, _) in enumerate(TRACTOR_PAINT):

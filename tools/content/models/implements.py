@@ -177,17 +177,29 @@ MESHES = {"Plough": plough_mesh, "Seeder": seeder_mesh, "Sprayer": sprayer_mesh,
           "HeaderReel": reel_mesh}
 
 
+# What each kind of work throws up: soil behind a plough's bodies, chaff behind a header, a fine
+# mist falling from a sprayer's nozzles.
+EFFECTS = {
+    "Plough": dict(rate=16, lifetime=1.6, size=0.45, growth=3.0, color="#8a6a48b0", velocity=[0, 0.9, -0.7],
+                   spread=[0.5, 0.3, 0.4], area=[0.9, 0, 0.3]),
+    "Harvester": dict(rate=16, lifetime=1.0, size=0.22, growth=2.5, color="#d2b874a0", velocity=[0, 1.2, -1.4],
+                      spread=[0.7, 0.4, 0.4], area=[1.0, 0, 0.2]),
+    "Sprayer": dict(rate=16, lifetime=0.9, size=0.35, growth=3.0, color="#f4faffc0", velocity=[0, -0.6, -0.3],
+                    spread=[0.2, 0.15, 0.2]),
+}
+
+
 def work_effects(kind, lift):
     """What flies while the implement is lowered, its first children (BtnsController switches them):
     dust behind a plough's bodies, chaff behind a header, mist under each of a sprayer's eight
-    nozzles; a seed drill shows none. Placeholders until they are particles."""
+    nozzles, falling from the boom; a seed drill shows none."""
+    def emitter(name, position):
+        return obj(name, [comp("ParticleEmitter", **EFFECTS[kind])], position=list(position), active=False)
     if kind == "Sprayer":
-        return [mesh("Sphere", "Spray", "Mist%d" % i, (-2.8 + i * 0.8, lift + 0.35, -0.62), (0.35, 0.6, 0.35),
-                     active=False) for i in range(8)]
+        return [emitter("Mist%d" % i, (-2.8 + i * 0.8, lift + 0.9, -0.52)) for i in range(8)]
     if kind in ("Plough", "Harvester"):
         stuff = "Dust" if kind == "Plough" else "Straw"
-        return [mesh("Sphere", stuff, "%s%d" % (stuff, i), (-1.2 + i * 1.2, lift + 0.5, -0.9), (0.7, 0.5, 0.7),
-                     active=False) for i in range(3)]
+        return [emitter("%s%d" % (stuff, i), (-1.2 + i * 1.2, lift + 0.3, -0.9)) for i in range(3)]
     return []
 
 
