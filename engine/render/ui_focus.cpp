@@ -29,9 +29,11 @@ void UiFocus::move(const UiView& view, int step) {
 
 bool UiFocus::press(const UiView& view) {
     const auto buttons = focusableButtons(view);
-    Button* b = focused_.get();
-    if (!b || std::find(buttons.begin(), buttons.end(), b) == buttons.end()) return false;
-    return b->press();
+    const auto focused = std::find(buttons.begin(), buttons.end(), focused_.get());
+    if (focused != buttons.end()) return (*focused)->press();
+    // With nothing focused, a dialog's only button (an objective's Okay, a notice's Accept) is the
+    // one Enter means.
+    return buttons.size() == 1 && buttons[0]->press();
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "tests/case_names.h"
 #include "engine/scenefile/asset_manifest.h"
 #include "engine/scenefile/mesh_file.h"
 
@@ -102,10 +103,7 @@ TEST_P(BrokenMeshFile, IsRefusedWithWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenMeshFile, testing::ValuesIn(kBroken), [](const auto& p) {
-    std::string name = p.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return testing_names::caseName(p.param.what);
 });
 
 // A content folder with a manifest naming mesh files, good, broken and missing.

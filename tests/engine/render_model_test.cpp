@@ -396,6 +396,9 @@ TEST_F(PointerTest, TabCyclesThroughTheButtonsAPlayerCouldClickAndEnterPressesOn
     shade.addComponent<eng::Image>();
     EXPECT_FALSE(focus.press(layout()));
     auto& ok = button("Okay", {0.5f, 0.2f});
+    probe.calls.clear();
+    EXPECT_TRUE(focus.press(layout()));  // the dialog's only button, without a Tab to it
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"down", "up", "click"}));
     focus.move(layout(), 1);
     EXPECT_EQ(focus.focused(), &ok);
     shade.setActive(false);

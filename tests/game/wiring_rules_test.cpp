@@ -1,7 +1,6 @@
 // The wiring the shipped scenes need, as `furrowline validate` checks it: the real content passes,
 // and each way of breaking a rule is named on the object it concerns.
 
-#include <cctype>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/case_names.h"
 #include "tests/game/scene_json.h"
 
 namespace {
@@ -113,11 +113,6 @@ TEST(WiringRules, ASoundFileNoAssetListNamesIsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenWiring, testing::ValuesIn(kBreakages),
-                         [](const testing::TestParamInfo<Breakage>& p) {
-                             std::string n = p.param.what;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         [](const testing::TestParamInfo<Breakage>& p) { return testing_names::caseName(p.param.what); });
 
 }  // namespace

@@ -8,7 +8,8 @@
     models/    what things are and look like, one module per kind of thing:
                  mesh           the mesh builder and the mesh file it writes
                  tractor_look   the tractors' bodies and glass; wheel: their tyres
-                 tractor        the tractor prefabs, in the child order the game reads
+                 tractor        the tractor prefabs, in the child order the game reads; lamps: their lights
+                 chassis, solids   what is physical apart from the looks: bodies, wheels, hitch, colliders
                  implements     plough, seed drill, sprayer, header; haulage: trailer, bales, car
                  farmer         the farmer's body, joints and motions, and the seated driver
                  crops, field   the five crops' plants, the worked ground, the patches and paddies

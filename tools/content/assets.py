@@ -48,7 +48,6 @@ def manifests():
         "Paddy": {"color": "#b8d0c8", "texture": tex("water"), "tiling": [4, 4]},
         "Steel": {"color": "#8a8f96"}, "Marker": {"color": "#ffe040"},
         "ParkZone": {"color": "#30c060"},
-        "Hedge": {"color": "#2f6a2a"},  # the hedges round the world's edge
     }
     for v, (paint, _) in enumerate(TRACTOR_PAINT):
         materials["Paint%d" % v] = {"color": paint}

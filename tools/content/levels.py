@@ -167,9 +167,12 @@ def environment(L):
         obj("Ground", [comp("TerrainCollider", size=[GROUND, 1, GROUND]), comp("LevelFail")],
             [mesh("Plane", "Grass", "Grass", (GROUND / 2, 0, GROUND / 2), (GROUND / 10, 1, GROUND / 10), shadows=False)],
             tag="ground", position=[-GROUND / 2, 0, -GROUND / 2]),
-        # A kinematic body carries the road's solid top, so that falls on it reach its LevelFail.
+        # A kinematic body carries the road's solid top, so that falls on it reach its LevelFail. Only
+        # hauling levels carry cargo to fall; elsewhere the road ends in the field's area, whose bar
+        # any collider there would show from the start.
         obj("RoadSurface", [comp("Rigidbody", isKinematic=True, useGravity=False), comp("LevelFail")],
-            [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)] + solids.road_segments(road_points(L)), tag="road"),
+            [mesh("Road%d" % L, "Tarmac", "Paint", shadows=False)] +
+            (solids.road_segments(road_points(L)) if L in HAULING else []), tag="road"),
         map_road(L),
         farmyard_objects(),
         # hedgerows between this farm's land and the neighbours'

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/case_names.h"
 #include "tests/game/scene_json.h"
 
 namespace {
@@ -82,11 +83,6 @@ TEST_P(BrokenMenuData, IsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenMenuData, testing::ValuesIn(kBreakages),
-                         [](const testing::TestParamInfo<Breakage>& p) {
-                             std::string n = p.param.what;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         [](const testing::TestParamInfo<Breakage>& p) { return testing_names::caseName(p.param.what); });
 
 }  // namespace

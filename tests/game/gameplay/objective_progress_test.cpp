@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
+#include "tests/case_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/Manager.h"
@@ -69,13 +69,7 @@ TEST_P(ObjectiveProgressOf, CountsWhatTheLevelIsWonBy) {
     EXPECT_EQ(engine.faultCount(), 0u);
 }
 
-std::string caseName(const testing::TestParamInfo<Level>& level) {
-    std::string n = level.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, ObjectiveProgressOf, testing::ValuesIn(kLevels), caseName);
+INSTANTIATE_TEST_SUITE_P(Levels, ObjectiveProgressOf, testing::ValuesIn(kLevels),
+                         [](const auto& level) { return testing_names::caseName(level.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/case_names.h"
 #include "tests/game/scene_json.h"
 
 namespace {
@@ -159,11 +160,6 @@ TEST_P(BrokenObjectivesData, IsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenObjectivesData, testing::ValuesIn(kBreakages),
-                         [](const testing::TestParamInfo<Breakage>& p) {
-                             std::string n = p.param.what;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         [](const testing::TestParamInfo<Breakage>& p) { return testing_names::caseName(p.param.what); });
 
 }  // namespace

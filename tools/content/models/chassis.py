@@ -72,14 +72,16 @@ def bale(i, looks):
                position=[-0.6 + 1.2 * (i % 2), TRAILER_BED["top"] + 0.02, -0.7 + 1.4 * (i // 2)])
 
 
-def trailer(v, looks, bale_looks):
+def trailer(v, looks, bale_looks, tyres=None):
     """Child 5: the towed trailer, hidden until the hitch shows it. A body on two wheels, on a joint
     at the eye of its drawbar over the tractor's pin, with its bales on the bed."""
     w, l, top, h = TRAILER_BED["width"], TRAILER_BED["length"], TRAILER_BED["top"], TRAILER_BED["boards"]
     board = lambda name, z: obj(name, [comp("BoxCollider", size=[w, h, 0.05], center=[0, top + h / 2, 0])],
                                 position=[0, 0, z])
     r, x = TRAILER_WHEEL["radius"], TRAILER_WHEEL["x"]
-    wheels = [obj("Wheel" + s, [comp("Wheel", radius=r, **TRAILER_SPRINGS)], position=[sx * x, r + SUSPENSION, 0])
+    # each wheel turns its tyre in the looks, if they name one (tyres: "L"/"R" to a reference)
+    model = lambda s: {"model": ref(tyres[s])} if tyres else {}
+    wheels = [obj("Wheel" + s, [comp("Wheel", radius=r, **TRAILER_SPRINGS, **model(s))], position=[sx * x, r + SUSPENSION, 0])
               for s, sx in (("L", -1), ("R", 1))]
     cargo = obj("Cargo", [comp("TransportManager")], [bale(i, bale_looks) for i in range(3)])
     return obj("TrailerBody", [

@@ -17,11 +17,14 @@ BED_TOP = 0.9  # the trailer's floor above the ground, where the bales stand
 TRAILER_LIFT = 0.35  # the attached trailer's body rides this far below the ground, as the tractor's does
 
 
+TYRE_WIDTH = 0.3  # the trailer's two tyres, where chassis.TRAILER_WHEEL puts its wheels
+
+
 def trailer_mesh():
     """A two-wheeled bale trailer: a plank bed open at its sides, with front and tail boards, on a
     red chassis, mudguards over its tyres, and an A-frame drawbar with its eye at the front (+Z).
     Open sides, as bale trailers have: the bales are held front and back, and a hard turn throws
-    them off."""
+    them off. Its tyres are apart (trailer_tyre), so that the towed one's roll with its wheels."""
     L, W = 3.2, 2.2
     parts = [box((W, 0.1, L), WOOD, at=(0, BED_TOP - 0.05, 0)),
              box((0.16, 0.16, L + 0.1), RED, at=(-0.6, BED_TOP - 0.18, 0)),
@@ -31,9 +34,8 @@ def trailer_mesh():
         # the corner stakes of the front and tail boards
         for z in (-L / 2 + 0.05, L / 2 - 0.05):
             parts.append(box((0.07, 0.56, 0.07), RED, at=(sx * (W / 2 + 0.01), BED_TOP + 0.26, z)))
-        parts.append(small_wheel("#c0c0c0", 12).scaled(0.3, 0.48, 0.48).moved(sx * 1.24, 0.48, 0))
         guard = [(0.62, 0.0), (0.62, 0.06), (-0.62, 0.06), (-0.62, 0.0)]
-        parts.append(extrude(guard, 0.36, FRAME, axis="x").moved(sx * 1.24, BED_TOP - 0.05, 0))
+        parts.append(extrude(guard, 0.36, FRAME, axis="x").moved(sx * chassis.TRAILER_WHEEL["x"], BED_TOP - 0.05, 0))
         parts.append(box((0.12, 0.08, 0.04), "#d01010", at=(sx * (W / 2 - 0.15), BED_TOP - 0.15, -L / 2 - 0.04)))
     for z, colour in ((L / 2 - 0.025, PLANK), (-L / 2 + 0.025, WOOD)):
         parts.append(box((W - 0.1, 0.5, 0.05), colour, at=(0, BED_TOP + 0.26, z)))
@@ -85,13 +87,26 @@ def car_mesh():
     return merge(*parts)
 
 
-MESHES = {"Trailer": trailer_mesh, "Bale": bale_mesh, "Car": car_mesh}
+def trailer_tyre():
+    return small_wheel("#c0c0c0", 12)
+
+
+MESHES = {"Trailer": trailer_mesh, "TrailerTyre": trailer_tyre, "Bale": bale_mesh, "Car": car_mesh}
+
+
+def _tyres(lift, ids=False):
+    """The trailer's tyres where its axle holds them, `lift` above its origin."""
+    r, w, x = chassis.TRAILER_WHEEL["radius"], TYRE_WIDTH, chassis.TRAILER_WHEEL["x"]
+    return [mesh("TrailerTyre", "Painted", "Tyre" + s, (sx * x, lift + r, 0), (w, r, r),
+                 **({"id": "trailerTyre" + s} if ids else {})) for s, sx in (("L", -1), ("R", 1))]
 
 
 def trailer(v):
-    """The attached trailer (child 5) as it looks, on chassis.trailer's body, with its bales."""
-    return chassis.trailer(v, [mesh("Trailer", "Painted", "Look", (0, TRAILER_LIFT, 0))],
-                           [mesh("Bale", "Painted", "Look", (0, chassis.BALE_SIZE[1] / 2, 0))])
+    """The attached trailer (child 5) as it looks, on chassis.trailer's body, with its bales; its
+    wheels turn its tyres."""
+    return chassis.trailer(v, [mesh("Trailer", "Painted", "Look", (0, TRAILER_LIFT, 0))] + _tyres(TRAILER_LIFT, True),
+                           [mesh("Bale", "Painted", "Look", (0, chassis.BALE_SIZE[1] / 2, 0))],
+                           tyres={s: "@trailerTyre" + s for s in "LR"})
 
 
 def loose_trailer():
@@ -99,7 +114,7 @@ def loose_trailer():
         obj("Coupling", [comp("BoxCollider", isTrigger=True, size=[2.0, 1.5, 1.2], center=[0, 0.75, 0])],
             tag="AttachTrigger", position=[0, 0, 2.4]),
         mesh("Trailer", "Painted", "Look"),
-        mesh("Bale", "Painted", "Bale", (0, BED_TOP + 0.45, 0))])
+        mesh("Bale", "Painted", "Bale", (0, BED_TOP + 0.45, 0))] + _tyres(0))
 
 
 def traffic_car():

@@ -3,6 +3,7 @@ Crowns are lumpy clusters: spheres nudged by a fixed noise of their own position
 is the same every run and its shared corners stay joined."""
 import math
 
+from ..helpers import mesh as mesh_object
 from .mesh import box, cylinder, lathe, merge, shade, sphere, Mesh
 
 BARK = "#5a3e26"
@@ -79,6 +80,19 @@ def hedgerow(length, height=2.5, thick=1.6, spacing=4.0):
 
 
 HEDGE_LENGTH = 20.0  # metres of one hedgerow segment: a line of hedge is so many of them
+
+
+def hedge_segments(length, heading=0.0, centre=(0.0, 0.0)):
+    """A line of hedge `length` metres long through `centre` (x, z), running `heading` degrees from
+    +Z: hedgerow segments end to end, stretched a little to fit (one mesh, so one draw for all)."""
+    n = max(1, round(length / HEDGE_LENGTH))
+    stretch = length / (n * HEDGE_LENGTH)
+    a = math.radians(heading)
+    dx, dz = math.sin(a), math.cos(a)
+    cx, cz = centre
+    return [mesh_object("Hedgerow", "Painted", "Hedge%d" % i, (cx + dx * length * ((i + 0.5) / n - 0.5), 0,
+                                                   cz + dz * length * ((i + 0.5) / n - 0.5)),
+                        (stretch, 1, 1), (0, round(heading - 90, 3), 0)) for i in range(n)]
 
 
 MESHES = {"Oak": oak, "Pine": pine, "Birch": birch, "Hedgerow": lambda: hedgerow(HEDGE_LENGTH)}

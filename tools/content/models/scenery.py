@@ -5,7 +5,7 @@ import math
 
 from . import farmyard
 from .haulage import bale_mesh
-from .plants import HEDGE_LENGTH
+from .plants import hedge_segments
 from .mesh import Mesh, bar_between, box, cylinder, extrude, lathe, merge
 from .solids import trunk
 
@@ -140,15 +140,10 @@ def fence():
 
 
 def hedgerow_line(name, start, end):
-    """A hedge from `start` to `end` (x, z): hedgerow segments end to end, stretched a little to fit."""
+    """A hedge from `start` to `end` (x, z)."""
     (ax, az), (bx, bz) = start, end
-    length = math.hypot(bx - ax, bz - az)
-    n = max(1, round(length / HEDGE_LENGTH))
-    stretch = length / (n * HEDGE_LENGTH)
-    heading = math.degrees(math.atan2(bx - ax, bz - az)) - 90  # a segment runs along X
-    return obj(name, children=[
-        mesh("Hedgerow", "Painted", "Hedge%d" % i, (ax + (bx - ax) * (i + 0.5) / n, 0, az + (bz - az) * (i + 0.5) / n),
-             (stretch, 1, 1), rotation=(0, round(heading, 3), 0)) for i in range(n)])
+    return obj(name, children=hedge_segments(math.hypot(bx - ax, bz - az), math.degrees(math.atan2(bx - ax, bz - az)),
+                                             ((ax + bx) / 2, (az + bz) / 2)))
 
 
 def farmyard_objects():

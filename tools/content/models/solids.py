@@ -4,8 +4,9 @@ trees' trunks. The looks (road.py, farmyard.py, plants.py) may change shape; the
 are solid."""
 import math
 
-from ..helpers import comp, mesh, obj
+from ..helpers import comp, obj
 from . import farmyard, road
+from .plants import hedge_segments
 
 # The hedges round every level's world (x west to east, z south to north), well inside its ground.
 # North of the start it runs long enough for the fastest tractor to hold its top speed for 20 s.
@@ -61,11 +62,11 @@ HEDGE_HEIGHT = 2.5
 
 
 def hedge(name, centre, size):
-    """A stretch of hedge `size` (x, z) metres across at `centre` (x, z), too thick to drive through."""
+    """A stretch of hedge `size` (x, z) metres across at `centre` (x, z), too thick to drive through;
+    its leaves are hedgerow's, along its length."""
     (x, z), (w, d) = centre, size
     return obj(name, [comp("BoxCollider", size=[w, HEDGE_HEIGHT, d], center=[0, HEDGE_HEIGHT / 2, 0])],
-               [mesh("Cube", "Hedge", "Leaves", (0, HEDGE_HEIGHT / 2, 0), (w, HEDGE_HEIGHT, d))],
-               position=[x, 0, z])
+               hedge_segments(max(w, d), 90 if w > d else 0), position=[x, 0, z])
 
 
 def boundary(west, east, south, north):
