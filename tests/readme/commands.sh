@@ -10,7 +10,7 @@
 #               folder; the debug preset
 # Each command runs in a home of its own, so no player's progress or settings are touched. A window
 # counts as good when it is up and the game still running a while later, then quits when told.
-# Exit 77 (skipped) where xvfb-run, or root for the tmpfs, is missing.
+# Exit 77 (skipped) where xvfb-run, or root and a tmpfs mount, is missing.
 # Usage: commands.sh GROUP FURROWLINE
 set -euo pipefail
 group=$1
@@ -149,6 +149,10 @@ soak() {
 
 low_space() {
   [ "$(id -u)" -eq 0 ] || { echo "not root, so no tmpfs to fill: skipped"; exit 77; }
+  # Root in a container may still be refused a mount.
+  mkdir trial
+  mount -t tmpfs -o size=1m tmpfs trial 2>/dev/null || { echo "no tmpfs may be mounted here: skipped"; exit 77; }
+  umount trial
   cd "$src"
   documented '`tools/low_space [--returning] [--no-analytics] [TOP [STEP]]`'
   runs '^a fresh folder: every session saved from 64 KiB free$' tools/low_space 64 64
