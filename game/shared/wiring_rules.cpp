@@ -12,6 +12,8 @@
 #include "engine/scenefile/checks.h"
 #include "engine/ui/button.h"
 #include "game/ads/RewaredAdsEvents.h"
+#include "game/controls/BtnsController.h"
+#include "game/controls/ImplementLift.h"
 #include "game/frontend/MissionSelection.h"
 #include "game/gameplay/UIScript.h"
 #include "game/shared/scene_data.h"
@@ -130,6 +132,22 @@ void checkModeButtons(const CheckedScene& scene) {
     }
 }
 
+// Raise lifts the implement clear of the field, or a raised one would still work it: each
+// implement the Lower and Raise buttons switch rides on a lift that follows those buttons.
+void checkImplementsLifted(const CheckedScene& scene) {
+    for (const BtnsController* btns : game::componentsIn<BtnsController>(*scene.content)) {
+        const GameObject& buttons = btns->gameObject();
+        for (size_t i = 0; i < btns->machines.size(); ++i) {
+            const GameObject* machine = scene.report->reference(*btns, "machines", i);
+            if (!machine) continue;
+            const auto* lift = machine->getComponent<ImplementLift>();
+            if (!lift || scene.report->reference(*lift, "controls") != &buttons)
+                scene.report->problem(*machine, "an implement that Raise at " + buttons.path() +
+                                                    " would not lift (it needs an ImplementLift following those buttons)");
+        }
+    }
+}
+
 // The objects whose sources the game plays by name: the click, the door, the footsteps, the
 // failure panel.
 constexpr const char* kPlayedByName[] = {"ClickSound", "Door_Open", "Foot_Steps", "FailPanel"};
@@ -183,6 +201,7 @@ const bool kWiringChecked = eng::registerContentCheck([](const eng::ContentUnder
         checkButtonsBound(scene);
         checkRewardButtons(scene);
         checkModeButtons(scene);
+        checkImplementsLifted(scene);
     }
     // Whether a sound is played anywhere is a question for every scene at once.
     if (content.whole) checkSoundsPlayed(content);

@@ -91,6 +91,20 @@ const Breakage kBreakages[] = {
      "/Menu/Missions/Modes/OffRoad: a mode button must choose a mode (MissionSelection.ModeSelected with 0 to 1)"},
     {"a mode button that stops at the mode", "Menu", [](json& s) { unbind(s, "/Menu/Missions/Modes/Career", "freeCareerMode"); },
      "/Menu/Missions/Modes/Career: a mode button must lead on to the time of day (MissionSelection.freeCareerMode)"},
+    {"a seed drill whose lift follows the plough's buttons", "GamePlay",
+     [](json& s) {
+         object(s, "/Vehicles/Tractor2")["overrides"]["Implements/Seeder"]["ImplementLift.controls"] = {
+             {"ref", "/HUD/Driving/Implements/Plough"}};
+     },
+     "/Vehicles/Tractor2/Implements/Seeder: an implement that Raise at /HUD/Driving/Implements/Seeder would not lift "
+     "(it needs an ImplementLift following those buttons)"},
+    {"a plough's buttons switching what has no lift", "GamePlay",
+     [](json& s) {
+         component(s, "/HUD/Driving/Implements/Plough", "BtnsController")["machines"][1] = {
+             {"ref", "/Vehicles/Tractor1/Implements"}};
+     },
+     "/Vehicles/Tractor1/Implements: an implement that Raise at /HUD/Driving/Implements/Plough would not lift "
+     "(it needs an ImplementLift following those buttons)"},
 };
 
 class BrokenWiring : public testing::TestWithParam<Breakage> {};

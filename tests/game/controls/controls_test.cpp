@@ -1,5 +1,7 @@
-// The game's driving buttons: the gear switch, the implement's effects, the revealed control and
-// the control scheme switch, and the sound a held button makes.
+// The game's driving buttons: the gear switch, the implement's effects and its lift, the revealed
+// control and the control scheme switch, and the sound a held button makes.
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "game/controls/ChangeControls.h"
 #include "game/controls/Clambtn.h"
 #include "game/controls/GearSlider.h"
+#include "game/controls/ImplementLift.h"
 #include "game/controls/Sound.h"
 #include "packages/vehicle/driving_controls.h"
 
@@ -80,6 +83,58 @@ TEST(BtnsController, TheImplementsTagSaysHowManyEffectsFollowIt) {
         EXPECT_FALSE(btns.btnUp->activeSelf());
         EXPECT_TRUE(btns.btnDown->activeSelf());
     }
+}
+
+// A plough on a tractor's linkage, and the Lower and Raise buttons of its kind.
+struct Linkage {
+    eng::Engine engine;
+    BtnsController& btns = engine.createObject("Buttons").addComponent<BtnsController>();
+    GameObject& plough = engine.createObject("Plough", &engine.createObject("Tractor"));
+    ImplementLift* lift = nullptr;
+
+    explicit Linkage(bool lowered) {
+        btns.btnUp = &engine.createObject("Up");
+        btns.btnDown = &engine.createObject("Down");
+        btns.machines.emplace_back(&plough);
+        btns.machineDownStatus = lowered;
+        plough.setActive(false);
+        plough.transform().setLocalPosition({0.5f, 0, -3});
+        lift = &plough.addComponent<ImplementLift>();
+        lift->controls = &btns;
+        plough.setActive(true);
+    }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) engine.frame(1 / 60.f);
+    }
+    float height() const { return plough.transform().localPosition().y; }
+};
+
+TEST(ImplementLift, OpensWhereItsButtonsSayWithoutSwinging) {
+    for (const bool lowered : {false, true}) {
+        SCOPED_TRACE(lowered);
+        Linkage l(lowered);
+        l.run(1 / 60.f);
+        EXPECT_FLOAT_EQ(l.height(), lowered ? 0 : 0.8f);
+    }
+}
+
+TEST(ImplementLift, LowerAndRaiseMoveItAlongTheLinkageOverItsSeconds) {
+    Linkage l(false);
+    l.run(0.1f);
+    l.btns.MachineUpDown();
+    l.run(0.25f);
+    EXPECT_NEAR(l.height(), 0.4f, 0.01f) << "halfway down at half the time";
+    l.engine.setTimeScale(0);
+    l.run(1);
+    EXPECT_NEAR(l.height(), 0.4f, 0.01f) << "a paused game holds it where it is";
+    l.engine.setTimeScale(1);
+    l.run(0.25f);
+    EXPECT_EQ(l.plough.transform().localPosition(), glm::vec3(0.5f, 0, -3)) << "down where the scene puts it";
+    l.btns.MachineUpDown();
+    l.run(0.05f);
+    EXPECT_LT(l.height(), 0.1f) << "it starts up gently";
+    l.run(0.45f);
+    EXPECT_EQ(l.plough.transform().localPosition(), glm::vec3(0.5f, 0.8f, -3));
 }
 
 TEST(Clambtn, WaitsThreeSecondsOfGameTimeOutAPause) {

@@ -16,6 +16,7 @@ from .mesh import extrude, merge
 FIELD_GROUND = {"Plough": "StubbleField", "Seeder": "SoilWorked", "Sprayer": "Soil", "Harvester": "Soil"}
 CLUMPS = [(-1, -1, 0), (1, -1, 90), (1, 1, 180), (-1, 1, 270)]  # (x, z, heading) of a patch's four clumps
 GROW_FROM = 0.05  # a sprayed crop's clumps wait this small, under the thirsty ones
+PATCH_DEPTH = 0.3  # metres of a patch's trigger, from the ground up
 
 
 def patch_name(kind, crop):
@@ -43,7 +44,10 @@ def patch_prefab(kind, crop):
                                           to=[0, 0, 0])],
                       position=[x, 0, z], rotation=[0, yaw, 0])
                   for i, (x, z, yaw) in enumerate(CLUMPS)]
-    return obj(patch_name(kind, crop), [comp("BoxCollider", isTrigger=True, size=[PATCH, 1.2, PATCH], center=[0, 0.6, 0]),
+    # The trigger is a slab of the ground: a lowered implement's reaches into it, a raised one's
+    # passes over it (implements.py).
+    return obj(patch_name(kind, crop), [comp("BoxCollider", isTrigger=True, size=[PATCH, PATCH_DEPTH, PATCH],
+                                             center=[0, PATCH_DEPTH / 2, 0]),
                                         comp("MeshRenderer", mesh=ground(kind, crop)[0], material="Clod", enabled=False,
                                              castShadows=False),
                                         comp("PatchTrigger")], clumps)

@@ -203,9 +203,18 @@ def work_effects(kind, lift):
     return []
 
 
-def implement(kind, tag, v, lift):
-    """One implement behind the tractor: its tagged trigger sweeps the patches it passes over.
-    `lift` raises the looks from the tractor's body origin to the ground."""
+# How the tractor's linkage carries an implement raised: high enough that its trigger clears the
+# patches' (field.py) while the tractor pitches and rolls over the field, quick enough to watch.
+LINKAGE = dict(height=0.8, seconds=0.5)
+# The tagged trigger's reach, from the ground: a little below it, where the implement works, to
+# above the patches' tops.
+TRIGGER_BELOW, TRIGGER_ABOVE = 0.1, 0.6
+
+
+def implement(kind, tag, v, lift, controls):
+    """One implement behind the tractor, on its linkage: lowered, its tagged trigger sweeps the
+    patches it passes over; raised by its kind's Lower and Raise buttons (`controls`), it reaches
+    none. `lift` raises the looks from the tractor's body origin to the ground."""
     b = TRACTOR_BUILD[v]
     z = -b["length"] * 0.5 - 1.4
     if kind == "Harvester":
@@ -219,6 +228,9 @@ def implement(kind, tag, v, lift):
         look = [obj("Look", [comp("MeshRenderer", mesh=kind, material="Painted")], position=[0, lift, 0.1])]
     # A kinematic body of its own carries the trigger along with the tractor, so that it meets the
     # patches' triggers.
+    reach = TRIGGER_BELOW + TRIGGER_ABOVE
     return obj(kind, [comp("Rigidbody", isKinematic=True, useGravity=False, mass=200),
-                      comp("BoxCollider", isTrigger=True, size=[3.2, 1.0, 1.4], center=[0, 0.5, 0])],
+                      comp("BoxCollider", isTrigger=True, size=[3.2, reach, 1.4],
+                           center=[0, lift - TRIGGER_BELOW + reach / 2, 0]),
+                      comp("ImplementLift", controls=controls, **LINKAGE)],
                work_effects(kind, lift) + look, tag=tag, active=False, position=[0, 0, z])

@@ -3,6 +3,7 @@ driven tractor with its wheels, implements, hitch and trailer in the child order
 Its body, wheels and the trailer's physics come from chassis.py."""
 from ..facts import SUSPENSION, TRACTOR_BUILD, IMPLEMENTS
 from ..helpers import comp, mesh, obj, ref, sound
+from ..scenes.controls import IMPLEMENT_SETS
 from . import chassis, tractor_look
 from .haulage import trailer
 from .implements import implement
@@ -45,7 +46,8 @@ def tractor_prefab(v):
         # 2: the wheels the vehicle rides on
         chassis.tractor_wheels(v),
         # 3: the implements, one of which a field level shows, each with its work effects first
-        obj("Implements", children=[implement(k, t, v, MODEL_LIFT) for k, t in IMPLEMENTS]),
+        obj("Implements", children=[implement(k, t, v, MODEL_LIFT, ref("%s/%s" % (IMPLEMENT_SETS, k)))
+                                    for k, t in IMPLEMENTS]),
         # 4, 5, 6: drawbar, trailer, chains; shown by the hitch
         mesh("Cube", "Steel", "Drawbar", (0, chassis.TRAILER_EYE[1] - 0.1, -L * 0.5 - chassis.DRAWBAR / 2),
              (0.2, 0.15, chassis.DRAWBAR), active=False),
