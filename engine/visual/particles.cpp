@@ -35,6 +35,7 @@ void ParticleEmitter::onEnable() {
     next_ = 0;
     due_ = 0;
     seed_ = 0x9e3779b9u;  // every start the same, so a run can be played again
+    last_ = transform().position();
     RenderList::of(engine()).emitters.enter(*this, listSlot_);
 }
 
@@ -52,8 +53,16 @@ void ParticleEmitter::onUpdate() {
         p.alive = p.age < lifetime;
     }
     // Never more in a frame than the pool holds: the rest would only replace each other.
-    due_ = std::min(due_ + std::max(rate, 0.0f) * dt, static_cast<float>(pool_.size()));
+    due_ = std::min(due_ + rateNow(dt) * dt, static_cast<float>(pool_.size()));
     for (; due_ >= 1.0f; due_ -= 1.0f) emit();
+}
+
+float ParticleEmitter::rateNow(float dt) {
+    const glm::vec3 now = transform().position();
+    const float speed = dt > 0 ? glm::length(now - last_) / dt : 0.0f;
+    last_ = now;
+    const float full = std::max(rate, 0.0f);
+    return fullRateSpeed > 0 ? full * std::min(speed / fullRateSpeed, 1.0f) : full;
 }
 
 void ParticleEmitter::emit() {
@@ -81,6 +90,7 @@ ENG_REGISTER(ParticleEmitter) {
     t.field("velocity", &ParticleEmitter::velocity);
     t.field("spread", &ParticleEmitter::spread);
     t.field("area", &ParticleEmitter::area);
+    t.field("fullRateSpeed", &ParticleEmitter::fullRateSpeed);
 }
 
 }  // namespace eng

@@ -28,6 +28,9 @@ public:
     glm::vec3 velocity{0, 1, 0};     // at birth, along the object's axes, metres a second
     glm::vec3 spread{0.5f};          // random velocity added, up to this either way along each axis
     glm::vec3 area{0.0f};            // born anywhere in a box this size round the object (a boom)
+    // Above 0, the rate is reached at this speed of the object (metres a second) and falls with it
+    // to none at rest: what is thrown up by moving, as soil behind a plough, stops with it.
+    float fullRateSpeed = 0.0f;
 
     struct Particle {
         glm::vec3 position{0.0f};
@@ -48,6 +51,7 @@ public:
 
 private:
     void emit();
+    float rateNow(float dt);
     float random();  // in [-1, 1)
 
     friend class RunningList<ParticleEmitter>;
@@ -55,6 +59,7 @@ private:
     std::vector<Particle> pool_;  // sized when it starts running, so frames never allocate
     size_t next_ = 0;             // the slot the next particle takes: the oldest
     float due_ = 0;               // particles owed to the rate, carried between frames
+    glm::vec3 last_{0.0f};        // where the object was a frame ago, for its speed
     uint32_t seed_ = 1;
 };
 

@@ -71,6 +71,28 @@ TEST_F(Effects, ParticlesStayWhereTheyWereLetGoWhenTheEmitterMoves) {
     EXPECT_GE(left, 9u);
 }
 
+TEST_F(Effects, AnEmitterThrowingUpByMovingLetsGoNoneAtRestAndFewerSlowly) {
+    GameObject& o = at({0, 1, 5});
+    auto& e = o.addComponent<eng::ParticleEmitter>();
+    e.rate = 30;
+    e.lifetime = 10;
+    e.fullRateSpeed = 3;
+    e.setEnabled(false);
+    e.setEnabled(true);
+    run(60);
+    EXPECT_EQ(e.alive(), 0u);  // a second at rest
+    const auto drive = [&](float speed) {
+        const size_t before = e.alive();
+        for (int i = 0; i < 60; ++i) {
+            o.transform().setLocalPosition(o.transform().localPosition() + glm::vec3(0, 0, speed / 60));
+            engine.frame(1.0f / 60);
+        }
+        return static_cast<float>(e.alive() - before);
+    };
+    EXPECT_NEAR(drive(1.5f), 15.0f, 1.0f);  // a second at half the speed: half the rate
+    EXPECT_NEAR(drive(6.0f), 30.0f, 1.0f);  // faster than the full rate's speed: no more than it
+}
+
 TEST_F(Effects, TheSameFramesMakeTheSameParticles) {
     const auto positions = [](eng::Engine& other) {
         GameObject& o = other.createObject("Dust");

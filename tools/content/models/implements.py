@@ -177,13 +177,14 @@ MESHES = {"Plough": plough_mesh, "Seeder": seeder_mesh, "Sprayer": sprayer_mesh,
           "HeaderReel": reel_mesh}
 
 
-# What each kind of work throws up: soil behind a plough's bodies, chaff behind a header, a fine
-# mist falling from a sprayer's nozzles.
+# What each kind of work throws up: soil behind a plough's bodies, chaff behind a header, both only
+# as the implement is drawn through the crop (in full from a walking pace), and a fine mist falling
+# from a sprayer's nozzles.
 EFFECTS = {
     "Plough": dict(rate=16, lifetime=1.6, size=0.45, growth=3.0, color="#8a6a48b0", velocity=[0, 0.9, -0.7],
-                   spread=[0.5, 0.3, 0.4], area=[0.9, 0, 0.3]),
+                   spread=[0.5, 0.3, 0.4], area=[0.9, 0, 0.3], fullRateSpeed=1.5),
     "Harvester": dict(rate=16, lifetime=1.0, size=0.22, growth=2.5, color="#d2b874a0", velocity=[0, 1.2, -1.4],
-                      spread=[0.7, 0.4, 0.4], area=[1.0, 0, 0.2]),
+                      spread=[0.7, 0.4, 0.4], area=[1.0, 0, 0.2], fullRateSpeed=1.5),
     "Sprayer": dict(rate=16, lifetime=0.9, size=0.35, growth=3.0, color="#f4faffc0", velocity=[0, -0.6, -0.3],
                     spread=[0.2, 0.15, 0.2]),
 }
