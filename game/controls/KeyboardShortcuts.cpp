@@ -1,6 +1,7 @@
 #include "game/controls/KeyboardShortcuts.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/modal.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ void pressShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
 
 void KeyboardShortcuts::onUpdate() {
     const eng::Input& in = engine().input();
+    // Under a dialog the keys press nothing behind it, as the pointer cannot.
+    if (eng::Modal::shown(engine())) return holdThrottle(false);
     if (in.keyDown(eng::Key::E)) pressShown(door);
     if (in.keyDown(eng::Key::Q)) pressShown(implement);
     if (in.keyDown(eng::Key::R)) pressShown(reset);

@@ -10,6 +10,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel.h"
+#include "engine/ui/modal.h"
 #include "packages/vehicle/chase_camera.h"
 #include "packages/vehicle/onscreen_controls.h"
 
@@ -166,7 +167,9 @@ void VehicleController::onEnable() {
 void VehicleController::onUpdate() {
     const float dt = engine().time().deltaTime;
     if (!(dt > 0)) return;  // paused
-    apply(driven() ? readInput(engine().input(), onScreenInput(engine())) : DriverInput{}, dt);
+    // A dialog over the play has the player's attention: the tractor is not driven under it.
+    const bool steered = driven() && !eng::Modal::shown(engine());
+    apply(steered ? readInput(engine().input(), onScreenInput(engine())) : DriverInput{}, dt);
 }
 
 void VehicleController::onDisable() {

@@ -68,10 +68,11 @@ VEIL = 20000  # canvas units: wider and taller than any window's canvas, whateve
 
 def dialog(name, size=(760, 520), pos=(0, 0), children=(), extra=(), veil="#00000088", **props):
     """A dialog panel. Behind it a veil over the whole screen dims what is behind and keeps the pointer
-    from it (the HUD's buttons under a result dialog cannot be pressed); the panel's own image is
-    the frame after the veil, and its children are the dialog's."""
+    from it (the HUD's buttons under a result dialog cannot be pressed), and the keys from driving
+    and from those buttons (Modal); the panel's own image is the frame after the veil, and its
+    children are the dialog's."""
     return obj(name, [rect(size=size, pos=pos)] + list(extra), [
-        image("Veil", None, size=(VEIL, VEIL), color=veil),
+        image("Veil", None, size=(VEIL, VEIL), color=veil, extra=[comp("Modal")]),
         image("Frame", "Panel", stretch=True)] + list(children), **props)
 
 
