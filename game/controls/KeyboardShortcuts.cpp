@@ -11,16 +11,20 @@ eng::Button* firstShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
     return nullptr;
 }
 
-void pressShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
-    if (eng::Button* b = firstShown(buttons)) b->press();
+bool pressShown(const std::vector<eng::Ref<eng::Button>>& buttons) {
+    eng::Button* b = firstShown(buttons);
+    if (b) b->press();
+    return b != nullptr;
 }
 
 }  // namespace
 
 void KeyboardShortcuts::onUpdate() {
     const eng::Input& in = engine().input();
+    const bool dialog = eng::Modal::shown(engine());
+    if (in.keyDown(eng::Key::Escape) && !pressShown(back) && !dialog) pressShown(pause);
     // Under a dialog the keys press nothing behind it, as the pointer cannot.
-    if (eng::Modal::shown(engine())) return holdThrottle(false);
+    if (dialog) return holdThrottle(false);
     if (in.keyDown(eng::Key::E)) pressShown(door);
     if (in.keyDown(eng::Key::Q)) pressShown(implement);
     if (in.keyDown(eng::Key::R)) pressShown(reset);
@@ -44,5 +48,7 @@ ENG_REGISTER(KeyboardShortcuts) {
     t.field("door", &KeyboardShortcuts::door);
     t.field("implement", &KeyboardShortcuts::implement);
     t.field("reset", &KeyboardShortcuts::reset);
+    t.field("pause", &KeyboardShortcuts::pause);
+    t.field("back", &KeyboardShortcuts::back);
     t.field("throttle", &KeyboardShortcuts::throttle);
 }

@@ -44,6 +44,8 @@ def hud():
     return obj("HUD", [comp("Canvas", referenceResolution=[1280, 720]),
                        comp("KeyboardShortcuts", door=[ref("/HUD/DoorButton")],
                             implement=implement_keys(), reset=[ref("/HUD/Driving/ResetButton")],
+                            pause=[ref("/HUD/PauseButton")],
+                            back=[ref("/HUD/SettingsDialog/Back"), ref("/HUD/PauseDialog/Resume")],
                             throttle=[ref("/HUD/Driving/%s/Throttle" % s) for s in ("TouchControls", "WheelControls")])], [
         label("WalkHint", "Walk to the tractor's door", anchor=(0.5, 1), pos=(0, -120), size=(600, 50), font=30,
               outline="#000000c0"),
