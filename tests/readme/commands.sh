@@ -128,7 +128,7 @@ play() {
 picture() {
   needs_xvfb
   documented '`--autoplay 0 --screenshot field.png --after 30`'
-  documented '`bench/render.sh` runs that one alone; with `FL_BENCH_QUICK=1`'
+  documented '`FL_BENCH_QUICK=1` it takes a twentieth of the samples'
   fresh_home
   # A small window, as a player's display settings may ask: the picture is 30 s of real frames.
   saved_display 320 320
