@@ -59,7 +59,8 @@ void ParticleEmitter::onUpdate() {
 
 float ParticleEmitter::rateNow(float dt) {
     const glm::vec3 now = transform().position();
-    const float speed = dt > 0 ? glm::length(now - last_) / dt : 0.0f;
+    const glm::vec2 across(now.x - last_.x, now.z - last_.z);  // a lift or a drop moves nothing over the ground
+    const float speed = dt > 0 ? glm::length(across) / dt : 0.0f;
     last_ = now;
     const float full = std::max(rate, 0.0f);
     return fullRateSpeed > 0 ? full * std::min(speed / fullRateSpeed, 1.0f) : full;

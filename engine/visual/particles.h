@@ -28,8 +28,9 @@ public:
     glm::vec3 velocity{0, 1, 0};     // at birth, along the object's axes, metres a second
     glm::vec3 spread{0.5f};          // random velocity added, up to this either way along each axis
     glm::vec3 area{0.0f};            // born anywhere in a box this size round the object (a boom)
-    // Above 0, the rate is reached at this speed of the object (metres a second) and falls with it
-    // to none at rest: what is thrown up by moving, as soil behind a plough, stops with it.
+    // Above 0, the rate is reached at this speed of the object across the ground (x and z, metres a
+    // second) and falls with it to none at rest: what is thrown up by moving, as soil behind a
+    // plough, stops with it.
     float fullRateSpeed = 0.0f;
 
     struct Particle {

@@ -81,6 +81,9 @@ TEST_F(Effects, AnEmitterThrowingUpByMovingLetsGoNoneAtRestAndFewerSlowly) {
     e.setEnabled(true);
     run(60);
     EXPECT_EQ(e.alive(), 0u);  // a second at rest
+    o.transform().setLocalPosition({0, 3, 5});
+    run(1);
+    EXPECT_EQ(e.alive(), 0u);  // lifted, not moved over the ground
     const auto drive = [&](float speed) {
         const size_t before = e.alive();
         for (int i = 0; i < 60; ++i) {
