@@ -1,10 +1,10 @@
 #pragma once
 // The keyboard's way to the HUD's buttons that have no key of their own: E gets in or out of the
-// tractor, Q raises or lowers the implement, R puts the tractor back at its last checkpoint, Escape
-// pauses, or goes back from the dialog it opened. A key
-// presses the first of its buttons that a player could click now (shown and interactable), through
-// the button's own bindings, so the key does exactly what the click does and nothing while the
-// button is hidden. Under any other dialog they press nothing behind it.
+// tractor, Q raises or lowers the implement, R puts the tractor back at its last checkpoint, and
+// Escape pauses, or goes back from the dialog the pause opened. A key presses the first of its
+// buttons that a player could click now (shown and interactable), through the button's own
+// bindings, so the key does exactly what the click does and nothing while the button is hidden.
+// Under any other dialog they press nothing behind it.
 //
 // W and Up (which the pad's right trigger holds too) hold the shown throttle pedal down for as long
 // as either is held, through its pointer-down and pointer-up bindings: the engine sounds with the
