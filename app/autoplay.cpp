@@ -1,9 +1,8 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "app/temp_dir.h"
 #include "engine/core/fault.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -344,23 +344,13 @@ int runAutoplay(const AutoplayOptions& options, Host& host, std::ostream& out) {
 
 int runAutoplayCommand(int level, int vehicle, const HostOptions& base, std::ostream& out) {
     HostOptions options = base;
-    std::filesystem::path temp;
-    if (options.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "furrowline-autoplay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        options.dataDir = temp = pattern;
-    }
+    std::optional<TempDir> temp;
+    if (options.dataDir.empty()) options.dataDir = temp.emplace("furrowline-autoplay").path;
     AutoplayOptions play;
     play.vehicle = vehicle;
     for (int L = level < 0 ? 0 : level; L <= (level < 0 ? 24 : level); ++L) play.levels.push_back(L);
-    int result;
-    {
-        Host host(options);
-        result = runAutoplay(play, host, out);
-    }
-    std::error_code ec;
-    if (!temp.empty()) std::filesystem::remove_all(temp, ec);
-    return result;
+    Host host(options);  // made after the folder, so it is gone before the folder goes
+    return runAutoplay(play, host, out);
 }
 
 }  // namespace app

@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "app/autoplay.h"
+#include "app/temp_dir.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "game/gameplay/UIScript.h"
@@ -186,20 +187,10 @@ int runHandling(Host& host, std::ostream& out) {
 
 int runHandlingCommand(const HostOptions& base, std::ostream& out) {
     HostOptions options = base;
-    std::filesystem::path temp;
-    if (options.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "furrowline-handling-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        options.dataDir = temp = pattern;
-    }
-    int result;
-    {
-        Host host(options);
-        result = runHandling(host, out);
-    }
-    std::error_code ec;
-    if (!temp.empty()) std::filesystem::remove_all(temp, ec);
-    return result;
+    std::optional<TempDir> temp;
+    if (options.dataDir.empty()) options.dataDir = temp.emplace("furrowline-handling").path;
+    Host host(options);
+    return runHandling(host, out);
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "app/manual.h"
 #include "app/validate.h"
 #include "app/settings_file.h"
+#include "app/temp_dir.h"
 #include "engine/core/fault.h"
 #include "engine/core/files.h"
 #include "engine/core/memory.h"
@@ -42,20 +43,6 @@ void keepAReserve() {
 
 // A script is a page of commands; anything far larger is no script.
 constexpr size_t kMaxScriptBytes = 4 << 20;
-
-// A run's own store folder, removed afterwards unless the caller named one.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "furrowline-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // Standard input, within the same bound as a file.
 eng::FileText readStandardInput() {
@@ -81,7 +68,7 @@ int runScriptCommand(const app::CommandLine& line, const app::HostOptions& base)
         app::printError("script " + file + ": " + script.error);
         return app::kExitUsage;
     }
-    std::optional<TempDir> temp;
+    std::optional<app::TempDir> temp;
     app::HostOptions options = base;
     if (options.dataDir.empty()) options.dataDir = temp.emplace().path;
     app::Host host(options);
@@ -138,7 +125,7 @@ int run(const app::CommandLine& line) {
     if (*line.validate) return app::runValidate(line.validateScenes, app::contentDir(options.contentDir), std::cout);
     if (*line.autoplay) return app::runAutoplayCommand(line.autoLevel, line.autoVehicle, options, std::cout);
     if (*line.handling) return app::runHandlingCommand(options, std::cout);
-    std::optional<TempDir> temp;
+    std::optional<app::TempDir> temp;
 #if FL_WINDOWED
     app::WindowedOptions windowed = line.windowed;
     // The bot's progress is no player's: it plays on a store of its own unless told otherwise.
