@@ -8,14 +8,18 @@
 
 namespace pkg {
 
+// The way `target` faces along the ground: not its pitch or roll, so bumps do not shake the view.
+inline glm::vec3 groundHeading(const eng::Transform& target) {
+    glm::vec3 heading = target.forward();
+    heading.y = 0;
+    return glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
+}
+
 // Moves `camera` `share` of the way to its place behind `target` and turns it to look at the target.
 inline void followBehind(eng::Transform& camera, const eng::Transform& target, float distance, float height,
                          float share) {
     const glm::vec3 at = target.position();
-    glm::vec3 heading = target.forward();
-    heading.y = 0;  // not its pitch or roll, so bumps do not shake the view
-    heading = glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
-    const glm::vec3 place = at - heading * distance + glm::vec3(0, height, 0);
+    const glm::vec3 place = at - groundHeading(target) * distance + glm::vec3(0, height, 0);
     camera.setPosition(glm::mix(camera.position(), place, share));
     camera.lookAt(at);
 }

@@ -54,6 +54,12 @@ bool ChaseCamera::follows(eng::Engine& engine, const eng::GameObject& vehicle) {
     return false;
 }
 
+const eng::GameObject* ChaseCamera::followed(eng::Engine& engine) {
+    for (const ChaseCamera* c : running(engine).items())
+        if (const eng::GameObject* t = c->target.get()) return t;
+    return nullptr;
+}
+
 void ChaseCamera::onEnable() {
     if (eng::GameObject* picked = targetRule() ? targetRule()(engine()) : nullptr) target = picked;
     snap_ = true;
@@ -118,9 +124,7 @@ void ChaseCamera::onUpdate() {
     if (glm::length(at - last_) > jump) snap_ = true;
     last_ = at;
 
-    glm::vec3 heading = tt.forward();
-    heading.y = 0;
-    heading = glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
+    const glm::vec3 heading = groundHeading(tt);
     const float reach = towed(*t, heading);
     // Never nearer than the minimum, and never among what the vehicle tows.
     const float nearest = minDistance + reach;

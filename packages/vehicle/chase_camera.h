@@ -29,6 +29,8 @@ public:
     static void setTargetRule(TargetRule rule);
     // Whether a running chase camera of this engine follows `vehicle`.
     static bool follows(eng::Engine& engine, const eng::GameObject& vehicle);
+    // The vehicle a running chase camera follows; null when none does.
+    static const eng::GameObject* followed(eng::Engine& engine);
 
     float thirdPersonDistance = 6;
     float thirdPersonHeight = 2.5f;

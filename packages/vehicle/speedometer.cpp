@@ -14,9 +14,8 @@ namespace pkg {
 void Speedometer::onEnable() { shown_ = -1; }
 
 void Speedometer::onUpdate() {
-    const VehicleController* driven = nullptr;
-    for (const ChaseCamera* c : engine().service<eng::RunningList<ChaseCamera>>().items())
-        if (const eng::GameObject* t = c->target.get()) driven = t->getComponent<VehicleController>();
+    const eng::GameObject* t = ChaseCamera::followed(engine());
+    const VehicleController* driven = t ? t->getComponent<VehicleController>() : nullptr;
     const int kmh = driven ? static_cast<int>(std::lround(std::abs(driven->forwardSpeed()) * 3.6f)) : 0;
     if (kmh == shown_) return;
     shown_ = kmh;
